@@ -1,0 +1,42 @@
+// The random source of the deal, behind a seam so that tests can seed it.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+class Hasard
+{
+public:
+    virtual ~Hasard() = default;
+    // Starts a fresh sequence; the program calls it at every deal.
+    virtual void reensemencer() = 0;
+    // A uniform value in [0, 1), never 1.
+    virtual double tirer() = 0;
+};
+
+// Mersenne twister; reseeded from the steady clock's finest tick.
+class HasardSysteme : public Hasard
+{
+public:
+    void reensemencer() override;
+    double tirer() override;
+
+protected:
+    void graine(std::uint32_t g) { m_gen.seed(g); }
+
+private:
+    std::mt19937 m_gen;
+};
+
+// Reproducible sequences for tests: each reseed takes the next seed.
+class HasardGraine : public HasardSysteme
+{
+public:
+    explicit HasardGraine(std::uint32_t premiere) : m_prochaine(premiere) {}
+    void reensemencer() override;
+    int reensemencements() const { return m_reensemencements; }
+
+private:
+    std::uint32_t m_prochaine;
+    int m_reensemencements = 0;
+};

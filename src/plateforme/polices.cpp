@@ -1,0 +1,39 @@
+// Loading and building the design's fonts.
+#include "plateforme/polices.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace polices {
+
+namespace {
+const QString dossierWine = QStringLiteral("/usr/share/wine/fonts/");
+bool charge = false;
+} // namespace
+
+void charger()
+{
+    if (charge)
+        return;
+    charge = true;
+    for (const char *fichier : {"ms_sans_serif.ttf", "system.ttf"}) {
+        const QString chemin = dossierWine + QLatin1String(fichier);
+        if (QFile::exists(chemin))
+            QFontDatabase::addApplicationFont(chemin);
+    }
+}
+
+QFont police(Famille famille, double points, bool gras)
+{
+    QFont f;
+    const QString nom = famille == Famille::MsSansSerif ? QStringLiteral("MS Sans Serif")
+                                                        : QStringLiteral("System");
+    f.setFamilies({nom, QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(gras);
+    return f;
+}
+
+} // namespace polices

@@ -1,0 +1,18 @@
+// The two faces of the window design, MS Sans Serif and System, with look-alikes on Linux.
+#pragma once
+
+#include <QFont>
+
+namespace polices {
+
+enum class Famille { MsSansSerif, System };
+
+// Loads the look-alike faces once (Debian's fonts-wine); without them the
+// fonts fall back to DejaVu Sans.
+void charger();
+
+// A face at a size in points of the design (96 dots per inch), set in
+// device-independent pixels so that a scaled screen scales it with the window.
+QFont police(Famille famille, double points, bool gras = false);
+
+} // namespace polices

@@ -1,1 +1,33 @@
-int main() { return 0; }
+// Paironde: a memory game of pairs.
+#include "game/fichiers.h"
+#include "game/jeu.h"
+#include "media/lecteurmedia.h"
+#include "media/mci.h"
+#include "plateforme/boitemessage.h"
+#include "plateforme/hasard.h"
+#include "plateforme/horloge.h"
+#include "plateforme/polices.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Paironde"));
+    QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paironde.Paironde"));
+    polices::charger();
+
+    BoiteMessageQt boite;
+    HorlogeSysteme horloge;
+    HasardSysteme hasard;
+    Mci mci(fabriqueGStreamer());
+    LecteurMedia media(mci, boite);
+
+    Jeu jeu({boite, horloge, hasard, media},
+            fichiers::dossierProgramme(QCoreApplication::applicationDirPath()));
+    boite.setParent(&jeu);
+    jeu.show();
+    return app.exec();
+}

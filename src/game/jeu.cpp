@@ -1,1 +1,571 @@
+// The main window and its handlers.
 #include "game/jeu.h"
+
+#include "about/aboutbox.h"
+#include "game/cellule.h"
+#include "game/fenetreaide.h"
+#include "game/fond.h"
+#include "game/geometrie.h"
+#include "game/images.h"
+#include "media/lecteurmedia.h"
+#include "plateforme/boitemessage.h"
+#include "plateforme/hasard.h"
+#include "plateforme/horloge.h"
+#include "plateforme/polices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+const QString Titre = QStringLiteral("Paironde v2.0");
+const QString FichierDos = QStringLiteral("CARTE.Ico");
+const QString FichierDosAppuye = QStringLiteral("CARTEC.Ico");
+const QString FichierSonVictoire = QStringLiteral("Paironde1.Wav");
+
+const QColor Creme(255, 255, 192);
+const QColor GrisFond(192, 192, 192);
+
+void colorer(QWidget *w, const QColor &fond)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::Button, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void placer(QWidget *w, std::string_view nom)
+{
+    for (const geometrie::Place &place : geometrie::Controles) {
+        if (place.nom == nom) {
+            w->setGeometry(place.enPixels());
+            return;
+        }
+    }
+}
+
+// The signed number format of the classic runtime: a blank stands for the plus sign.
+QString nombreSigne(int n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+} // namespace
+
+Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
+    : QMainWindow(parent), m_services(services)
+{
+    setWindowTitle(Titre);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint);
+    setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
+    creerControles();
+    creerMenus();
+    ordonnerFocus();
+
+    const int hauteurMenu = menuBar()->sizeHint().height();
+    setGeometry(twips::enPixels(geometrie::GaucheEcran), twips::enPixels(geometrie::HautEcran),
+                twips::enPixels(geometrie::LargeurClient),
+                twips::enPixels(geometrie::HauteurClient) + hauteurMenu);
+
+    Form_Load(dossierProgramme);
+}
+
+Jeu::~Jeu() = default;
+
+void Jeu::creerControles()
+{
+    m_fond = new Fond(this);
+    m_fond->setObjectName(QStringLiteral("Fond"));
+    setCentralWidget(m_fond);
+
+    const QFont gras12 = polices::police(polices::Famille::MsSansSerif, 12, true);
+    const QFont gras135 = polices::police(polices::Famille::MsSansSerif, 13.5, true);
+
+    auto etiquette = [this](const char *nom, const QString &texte, const QFont &f, bool bordure) {
+        auto *l = new QLabel(texte, m_fond);
+        l->setObjectName(QLatin1String(nom));
+        l->setFont(f);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (bordure)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        placer(l, nom);
+        return l;
+    };
+
+    Option2 = new QRadioButton(QStringLiteral("Difficile"), m_fond);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    colorer(Option2, Creme);
+    Option2->setEnabled(false);
+    placer(Option2, "Option2");
+
+    Option1 = new QRadioButton(QStringLiteral("Facile"), m_fond);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    colorer(Option1, Creme);
+    {
+        QPalette p = Option1->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        Option1->setPalette(p);
+    }
+    Option1->setChecked(true);
+    placer(Option1, "Option1");
+    connect(Option1, &QRadioButton::clicked, this, &Jeu::Option1_Click);
+
+    Pause = new QCheckBox(QStringLiteral("Pause"), m_fond);
+    Pause->setObjectName(QStringLiteral("Pause"));
+    Pause->setFont(polices::police(polices::Famille::MsSansSerif, 9.75));
+    colorer(Pause, Creme);
+    placer(Pause, "Pause");
+    connect(Pause, &QCheckBox::clicked, this, &Jeu::Pause_Click);
+
+    Minuterie4 = new QTimer(this);
+    Minuterie4->setObjectName(QStringLiteral("Minuterie4"));
+    Minuterie4->setInterval(900);
+    connect(Minuterie4, &QTimer::timeout, this, &Jeu::Minuterie4_Timer);
+    Minuterie4->start();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &QTimer::timeout, this, &Jeu::Timer2_Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &Jeu::Timer1_Timer);
+
+    BoutonAide = new QPushButton(QStringLiteral("Tricher"), m_fond);
+    BoutonAide->setObjectName(QStringLiteral("BoutonAide"));
+    BoutonAide->setAutoDefault(true);
+    placer(BoutonAide, "BoutonAide");
+    connect(BoutonAide, &QPushButton::clicked, this, &Jeu::BoutonAide_Click);
+
+    BoutonNouvPartie = new QPushButton(QStringLiteral("Recommencer"), m_fond);
+    BoutonNouvPartie->setObjectName(QStringLiteral("BoutonNouvPartie"));
+    BoutonNouvPartie->setAutoDefault(true);
+    colorer(BoutonNouvPartie, GrisFond);
+    BoutonNouvPartie->setAutoFillBackground(false);
+    placer(BoutonNouvPartie, "BoutonNouvPartie");
+    connect(BoutonNouvPartie, &QPushButton::clicked, this, &Jeu::BoutonNouvPartie_Click);
+    // The cancel button of the window: Esc anywhere in it clicks the button.
+    auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, BoutonNouvPartie, &QPushButton::click);
+
+    EtatAffichage[0] = etiquette("EtatAffichage(0)", QString(), gras12, true);
+    EtatAffichage[1] = etiquette("EtatAffichage(1)", QString(), gras12, true);
+    Label1 = etiquette("Label1", QStringLiteral("Pts"), gras12, false);
+    colorer(Label1, Creme);
+    AfficheSco = etiquette("AfficheSco", QString(), gras135, true);
+    temps = etiquette("temps", QStringLiteral("0:00:00"), gras135, true);
+    Coup = etiquette("Coup", QStringLiteral("Coup1"), gras135, true);
+
+    for (int c = 0; c < NbCartes; ++c) {
+        auto *cellule = new Cellule(c, m_fond);
+        cellule->setObjectName(QStringLiteral("Carte(%1)").arg(c));
+        cellule->setGeometry(geometrie::placeDeCarte(c).enPixels());
+        connect(cellule, &Cellule::appuyee, this, &Jeu::Carte_MouseDown);
+        connect(cellule, &Cellule::relachee, this, &Jeu::Carte_MouseUp);
+        Carte[c] = cellule;
+        m_textesEtat.insert(cellule, QStringLiteral("Cartes a retourner"));
+    }
+    // The status panels sit on top of the board, the right one over the left.
+    EtatAffichage[0]->raise();
+    EtatAffichage[1]->raise();
+
+    m_textesEtat.insert(AfficheSco, QStringLiteral("Voici votre score"));
+    m_textesEtat.insert(Coup, QStringLiteral("Nombre de coups éffectués"));
+    m_textesEtat.insert(temps, QStringLiteral("Temps depuis le début de la partie"));
+    m_textesEtat.insert(Pause, QStringLiteral("Vous pouvez faire une petite pause !"));
+    m_textesEtat.insert(BoutonAide, QStringLiteral("Retourner toutes les cartes !"));
+    m_textesEtat.insert(BoutonNouvPartie, QStringLiteral("Commencer une nouvelle partie !"));
+    m_textesEtat.insert(Option1, QStringLiteral("Le niveau de difficulté"));
+    m_textesEtat.insert(Option2, QStringLiteral("Le niveau de difficulté"));
+    m_textesEtat.insert(EtatAffichage[0], QStringLiteral("Heure courante"));
+    m_textesEtat.insert(EtatAffichage[1], QStringLiteral("Heure courante"));
+
+    m_fond->setMouseTracking(true);
+    m_fond->installEventFilter(this);
+    for (QWidget *w : m_fond->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+void Jeu::creerMenus()
+{
+    MenuFich = menuBar()->addMenu(QStringLiteral("&Jeu"));
+    MenuFich->setObjectName(QStringLiteral("MenuFich"));
+    MenuFichRecom = MenuFich->addAction(QStringLiteral("Recommencer"));
+    MenuFichRecom->setObjectName(QStringLiteral("MenuFichRecom"));
+    MenuFichRecom->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(MenuFichRecom, &QAction::triggered, this, &Jeu::MenuFichRecom_Click);
+    MenuFichTricher = MenuFich->addAction(QStringLiteral("Trichier"));
+    MenuFichTricher->setObjectName(QStringLiteral("MenuFichTricher"));
+    MenuFichTricher->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(MenuFichTricher, &QAction::triggered, this, &Jeu::MenuFichTricher_Click);
+    MenuFichiSep3 = MenuFich->addSeparator();
+    MenuFichiSep3->setObjectName(QStringLiteral("MenuFichiSep3"));
+    MenuFichiNiv = MenuFich->addMenu(QStringLiteral("Niveau"));
+    MenuFichiNiv->setObjectName(QStringLiteral("MenuFichiNiv"));
+    MenuFiciNivFac = MenuFichiNiv->addAction(QStringLiteral("Facile"));
+    MenuFiciNivFac->setObjectName(QStringLiteral("MenuFiciNivFac"));
+    connect(MenuFiciNivFac, &QAction::triggered, this, &Jeu::MenuFiciNivFac_Click);
+    MenuFichiNivDiff = MenuFichiNiv->addAction(QStringLiteral("Difficile"));
+    MenuFichiNivDiff->setObjectName(QStringLiteral("MenuFichiNivDiff"));
+    MenuFichiNivDiff->setEnabled(false);
+    connect(MenuFichiNivDiff, &QAction::triggered, this, &Jeu::MenuFichiNivDiff_Click);
+    MenuFichiSep2 = MenuFich->addSeparator();
+    MenuFichiSep2->setObjectName(QStringLiteral("MenuFichiSep2"));
+    MenuFichiQuitter = MenuFich->addAction(QStringLiteral("Quitter"));
+    MenuFichiQuitter->setObjectName(QStringLiteral("MenuFichiQuitter"));
+    connect(MenuFichiQuitter, &QAction::triggered, this, &Jeu::MenuFichiQuitter_Click);
+
+    MenuPoit = menuBar()->addMenu(QStringLiteral("&?"));
+    MenuPoit->setObjectName(QStringLiteral("MenuPoit"));
+    MenuPoitAProp = MenuPoit->addAction(QStringLiteral("A propos"));
+    MenuPoitAProp->setObjectName(QStringLiteral("MenuPoitAProp"));
+    connect(MenuPoitAProp, &QAction::triggered, this, &Jeu::MenuPoitAProp_Click);
+    MenuPoitSep1 = MenuPoit->addSeparator();
+    MenuPoitSep1->setObjectName(QStringLiteral("MenuPoitSep1"));
+    // The "F1" is part of the caption; F1 itself reaches the window as a key.
+    MenuPoitAide = MenuPoit->addAction(QStringLiteral("Aide       F1"));
+    MenuPoitAide->setObjectName(QStringLiteral("MenuPoitAide"));
+    connect(MenuPoitAide, &QAction::triggered, this, &Jeu::MenuPoitAide_Click);
+}
+
+void Jeu::ordonnerFocus()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_fond, Label1, AfficheSco, temps, Coup,
+                                                        EtatAffichage[0], EtatAffichage[1]})
+        w->setFocusPolicy(Qt::NoFocus);
+    for (Cellule *c : Carte)
+        c->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(BoutonNouvPartie, BoutonAide);
+    setTabOrder(BoutonAide, Pause);
+    setTabOrder(Pause, Option1);
+    setTabOrder(Option1, Option2);
+    BoutonNouvPartie->setFocus();
+}
+
+void Jeu::Form_Load(const QString &dossierProgramme)
+{
+    m_fichierAide = QStringLiteral("Paironde.hlp");
+    QDir::setCurrent(dossierProgramme);
+    m_TableIcones = {QString(),
+                     QStringLiteral("Jaune.Ico"),   QStringLiteral("Noir.Ico"),
+                     QStringLiteral("Bleu.Ico"),    QStringLiteral("Rougef.Ico"),
+                     QStringLiteral("Vertf.Ico"),   QStringLiteral("Violetf.Ico"),
+                     QStringLiteral("Bleum.Ico"),   QStringLiteral("Bleuf.Ico"),
+                     QStringLiteral("Gris.Ico"),    QStringLiteral("Grisc.Ico"),
+                     QStringLiteral("Rouge.Ico"),   QStringLiteral("Vert.Ico"),
+                     QStringLiteral("Noirble.Ico"), QStringLiteral("VertBla.Ico"),
+                     QStringLiteral("Vertrou.Ico"), QStringLiteral("Noirr.Ico"),
+                     QStringLiteral("Noirblan.Ico"), QStringLiteral("Marjau.Ico"),
+                     QStringLiteral("ViolGri.Ico"), QStringLiteral("Vertfj.Ico")};
+    // A new game starts at move 0; the first game does the same.
+    m_partie.NbCoups = 0;
+    setCaptionCoup();
+    m_chrono.demarrer(m_services.horloge.maintenant());
+    Melanger();
+
+    m_fond->chargerTexture(QStringLiteral("Paves.Bmp"));
+    setWindowIcon(QIcon(QStringLiteral("Paironde.Ico")));
+    if (images::charger(FichierDosAppuye, 1).isNull())
+        m_imagesManquantes.append(FichierDosAppuye);
+    if (!m_imagesManquantes.isEmpty())
+        QTimer::singleShot(0, this, &Jeu::signalerImagesManquantes);
+}
+
+void Jeu::signalerImagesManquantes()
+{
+    m_services.boite.afficher(
+        QStringLiteral("Ces images du jeu sont introuvables ou illisibles :\n\n%1\n\n"
+                       "Le jeu les remplace par des dessins simples et reste jouable.")
+            .arg(m_imagesManquantes.join(QLatin1Char('\n'))),
+        BoiteMessage::Information, Titre);
+}
+
+QString Jeu::faceDe(int carte) const
+{
+    return m_TableIcones[m_partie.PaireCarte[carte]];
+}
+
+void Jeu::mettreImage(int carte, const QString &fichier)
+{
+    Cellule::Remplacant remplacant = Cellule::Remplacant::Face;
+    if (fichier == FichierDos)
+        remplacant = Cellule::Remplacant::Dos;
+    else if (fichier == FichierDosAppuye)
+        remplacant = Cellule::Remplacant::DosAppuye;
+    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte[carte])
+        && !m_imagesManquantes.contains(fichier))
+        m_imagesManquantes.append(fichier);
+}
+
+void Jeu::Melanger()
+{
+    m_partie.distribuer(m_services.hasard,
+                        [this](int carte, int paire) { mettreImage(carte, m_TableIcones[paire]); });
+    Couvrir();
+    setCaptionAfficheSco(QStringLiteral("0"));
+}
+
+void Jeu::Affiche()
+{
+    for (int c = 0; c < NbCartes; ++c)
+        mettreImage(c, faceDe(c));
+}
+
+void Jeu::Couvrir()
+{
+    for (int c = 0; c < NbCartes; ++c)
+        mettreImage(c, FichierDos);
+}
+
+void Jeu::Carte_MouseDown(int index)
+{
+    if (!m_partie.repond(index))
+        return;
+    mettreImage(index, FichierDosAppuye);
+}
+
+void Jeu::Carte_MouseUp(int index)
+{
+    if (!m_partie.repond(index))
+        return;
+    mettreImage(index, faceDe(index));
+    const Tour tour = m_partie.retourner(index);
+    if (tour.paire) {
+        setCaptionAfficheSco(QString::number(m_partie.NbPaires));
+        Carte[index]->hide();
+        Carte[tour.precedente]->hide();
+    }
+    if (tour.precedente != AucuneCarte)
+        mettreImage(tour.precedente, FichierDos);
+    setCaptionCoup();
+}
+
+void Jeu::setCaptionAfficheSco(const QString &texte)
+{
+    AfficheSco->setText(texte);
+    AfficheSco_Change();
+}
+
+void Jeu::setCaptionCoup()
+{
+    Coup->setText(QStringLiteral("Coup") + nombreSigne(m_partie.NbCoups));
+}
+
+void Jeu::AfficheSco_Change()
+{
+    if (!Partie::estGagnant(AfficheSco->text().toInt()))
+        return;
+    m_services.boite.afficher(
+        QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
+        BoiteMessage::OkSeul, QStringLiteral("Bravo !"));
+    m_services.media.FichierMedia = FichierSonVictoire;
+    m_services.media.JouerFichier();
+    for (Cellule *c : Carte)
+        c->setEnabled(false);
+    Minuterie4->stop();
+    m_chrono.arreter();
+    m_triche.victoire();
+    appliquerTriche();
+}
+
+void Jeu::Minuterie4_Timer()
+{
+    temps->setText(Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
+}
+
+void Jeu::Pause_Click()
+{
+    if (m_chrono.arrete())
+        return;
+    if (m_chrono.basculerPause(Pause->isChecked(), m_services.horloge.maintenant()))
+        Minuterie4->start();
+    else
+        Minuterie4->stop();
+}
+
+Niveau Jeu::niveau() const
+{
+    if (Option1->isChecked())
+        return Niveau::Facile;
+    if (Option2->isChecked())
+        return Niveau::Difficile;
+    return Niveau::Aucun;
+}
+
+void Jeu::appliquerTriche()
+{
+    BoutonAide->setEnabled(m_triche.boutonActif());
+    MenuFichTricher->setEnabled(m_triche.menuActif());
+}
+
+void Jeu::BoutonAide_Click()
+{
+    switch (m_triche.cliquerBouton(niveau())) {
+    case Triche::Effet::Reveler:
+        Timer1->start(Triche::DureeRevelation);
+        appliquerTriche();
+        Affiche();
+        break;
+    case Triche::Effet::Rien:
+        appliquerTriche();
+        break;
+    case Triche::Effet::Avertir:
+        m_services.boite.afficher(QStringLiteral("Indiquez en 1er le niveau de difficulte !"),
+                                  BoiteMessage::OkSeul, QStringLiteral("Attention !"));
+        break;
+    }
+}
+
+void Jeu::MenuFichTricher_Click()
+{
+    m_triche.cliquerMenu();
+    Timer1->start(Triche::DureeRevelation);
+    appliquerTriche();
+    Affiche();
+}
+
+void Jeu::Timer1_Timer()
+{
+    Couvrir();
+    Timer1->stop();
+    m_triche.finRevelation();
+    Timer2->start(Triche::DureeAttente);
+}
+
+void Jeu::Timer2_Timer()
+{
+    m_triche.finAttente();
+    appliquerTriche();
+    Timer2->stop();
+}
+
+void Jeu::Option1_Click()
+{
+    m_triche.choisirFacile();
+    appliquerTriche();
+}
+
+void Jeu::MenuFiciNivFac_Click()
+{
+    // Choosing Facile from the menu counts as a click on the option, selected or not.
+    Option1->setChecked(true);
+    Option1_Click();
+}
+
+void Jeu::MenuFichiNivDiff_Click()
+{
+    Option2->setChecked(true);
+}
+
+void Jeu::BoutonNouvPartie_Click()
+{
+    nouvellePartie();
+}
+
+void Jeu::MenuFichRecom_Click()
+{
+    nouvellePartie();
+}
+
+void Jeu::nouvellePartie()
+{
+    if (m_services.boite.afficher(QStringLiteral("Voulez-vous vraiment recommencer ?"),
+                                  BoiteMessage::OuiNonAnnuler, QStringLiteral("Attention"))
+        != BoiteMessage::Oui)
+        return;
+    for (Cellule *c : Carte)
+        c->setEnabled(true);
+    Minuterie4->start();
+    Melanger();
+    for (Cellule *c : Carte)
+        c->show();
+    m_partie.remettreCartes();
+    m_partie.NbCoups = 0;
+    setCaptionCoup();
+    // The pause box belongs to the game it paused: the new game's clock runs.
+    Pause->setChecked(false);
+    m_chrono.demarrer(m_services.horloge.maintenant());
+    m_triche.nouvellePartie();
+    appliquerTriche();
+}
+
+void Jeu::MenuFichiQuitter_Click()
+{
+    close();
+}
+
+void Jeu::MenuPoitAide_Click()
+{
+    QWidget *cible = focusWidget() ? focusWidget() : this;
+    QCoreApplication::postEvent(cible, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+void Jeu::keyPressEvent(QKeyEvent *evenement)
+{
+    if (evenement->key() == Qt::Key_F1 && evenement->modifiers() == Qt::NoModifier) {
+        ouvrirAide();
+        return;
+    }
+    QMainWindow::keyPressEvent(evenement);
+}
+
+void Jeu::ouvrirAide()
+{
+    if (!m_aide) {
+        auto *aide = new FenetreAide(this);
+        if (!aide->charger(m_fichierAide)) {
+            delete aide;
+            m_services.boite.afficher(
+                QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
+                               "Le jeu continue sans son aide.")
+                    .arg(m_fichierAide),
+                BoiteMessage::Information, Titre);
+            return;
+        }
+        m_aide = aide;
+    }
+    m_aide->show();
+    m_aide->raise();
+    m_aide->activateWindow();
+}
+
+void Jeu::MenuPoitAProp_Click()
+{
+    AboutBox::ouvrir();
+}
+
+void Jeu::Form_MouseMove()
+{
+    EtatAffichage[0]->setText(Titre);
+    EtatAffichage[1]->setText(QLocale::system().toString(m_services.horloge.heureDuJour(),
+                                                          QLocale::ShortFormat));
+}
+
+bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::MouseMove) {
+        if (objet == m_fond) {
+            // A move a control did not take comes back up to the background: only a
+            // move over bare background counts as one.
+            const auto *souris = static_cast<QMouseEvent *>(evenement);
+            if (!m_fond->childAt(souris->position().toPoint()))
+                Form_MouseMove();
+        } else if (const auto texte = m_textesEtat.constFind(objet); texte != m_textesEtat.cend()) {
+            EtatAffichage[0]->setText(*texte);
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}

@@ -1,0 +1,71 @@
+// A picture cell of the board.
+#include "game/cellule.h"
+
+#include "game/images.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Cellule::Cellule(int index, QWidget *parent) : QWidget(parent), m_index(index)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero)
+{
+    m_fichier = fichier;
+    m_image = images::charger(fichier, devicePixelRatioF());
+    m_remplacant = remplacant;
+    m_numero = numero;
+    update();
+    return !m_image.isNull();
+}
+
+void Cellule::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect interieur = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(rect(), Qt::black);
+    if (!m_image.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() > 1);
+        p.drawPixmap(interieur, m_image);
+        return;
+    }
+    switch (m_remplacant) {
+    case Remplacant::Dos:
+    case Remplacant::DosAppuye: {
+        const bool appuye = m_remplacant == Remplacant::DosAppuye;
+        p.fillRect(interieur, appuye ? QColor(0, 0, 96) : QColor(0, 0, 160));
+        p.setPen(QPen(QColor(255, 255, 255), 1));
+        p.drawRect(interieur.adjusted(3, 3, -4, -4));
+        p.drawLine(interieur.topLeft() + QPoint(3, 3), interieur.bottomRight() - QPoint(4, 4));
+        p.drawLine(interieur.topRight() + QPoint(-4, 3), interieur.bottomLeft() + QPoint(3, -4));
+        break;
+    }
+    case Remplacant::Face: {
+        p.fillRect(interieur, Qt::white);
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(interieur.height() / 2);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(interieur, Qt::AlignCenter, QString::number(m_numero));
+        break;
+    }
+    case Remplacant::Aucun:
+        p.fillRect(interieur, QColor(192, 192, 192));
+        break;
+    }
+}
+
+void Cellule::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit appuyee(m_index);
+}
+
+void Cellule::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit relachee(m_index);
+}

@@ -1,0 +1,38 @@
+// A picture cell of the board: shows its picture stretched inside a single border.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Cellule : public QWidget
+{
+    Q_OBJECT
+public:
+    // What a cell shows in place of a picture file that cannot be read.
+    enum class Remplacant { Aucun, Dos, DosAppuye, Face };
+
+    Cellule(int index, QWidget *parent);
+
+    int index() const { return m_index; }
+    // Loads `fichier` afresh; returns false and draws a stand-in when it cannot be read.
+    bool chargerImage(const QString &fichier, Remplacant remplacant, int numero = 0);
+    // The name of the file last put into the cell, as a player would name what it shows.
+    QString fichier() const { return m_fichier; }
+    bool montreRemplacant() const { return m_image.isNull(); }
+
+signals:
+    void appuyee(int index);
+    void relachee(int index);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    int m_index;
+    QString m_fichier;
+    QPixmap m_image;
+    Remplacant m_remplacant = Remplacant::Aucun;
+    int m_numero = 0;
+};

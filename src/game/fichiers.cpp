@@ -1,0 +1,21 @@
+// Finding the program's own files.
+#include "game/fichiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace fichiers {
+
+QString dossierProgramme(const QString &dossierExecutable)
+{
+    // The card back is the one file every game needs; it tells the files directory apart.
+    const QDir pres(dossierExecutable);
+    if (QFileInfo::exists(pres.filePath(QStringLiteral("CARTE.Ico"))))
+        return pres.absolutePath();
+    const QDir installe(pres.filePath(QStringLiteral("../share/paironde")));
+    if (installe.exists())
+        return installe.absolutePath();
+    return pres.absolutePath();
+}
+
+} // namespace fichiers

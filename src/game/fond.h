@@ -1,0 +1,20 @@
+// The main window's client area: a plain colour under an unscaled paving-stone texture.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Fond : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Fond(QWidget *parent);
+    // Reads the texture once; without it the plain colour shows.
+    void chargerTexture(const QString &fichier);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap m_texture;
+};

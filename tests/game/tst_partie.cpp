@@ -1,0 +1,212 @@
+// The deal and the turning rules, driven without any window.
+#include "game/partie.h"
+
+#include <QTest>
+#include <vector>
+
+namespace {
+
+// Plays back fixed draws, to steer the deal into its retry loop.
+class HasardRejoue : public Hasard
+{
+public:
+    explicit HasardRejoue(std::vector<double> tirages) : m_tirages(std::move(tirages)) {}
+    void reensemencer() override { ++reensemencements; }
+    double tirer() override
+    {
+        ++tirages;
+        if (m_i < m_tirages.size())
+            return m_tirages[m_i++];
+        // Past the script: sweep every index in turn.
+        return (m_balayage++ % NbCartes) / double(NbCartes);
+    }
+    int reensemencements = 0;
+    int tirages = 0;
+
+private:
+    std::vector<double> m_tirages;
+    std::size_t m_i = 0;
+    int m_balayage = 0;
+};
+
+// A deal that puts pair p on cards 2p-2 and 2p-1.
+Partie partieRangee()
+{
+    std::vector<double> t;
+    for (int c = 0; c < NbCartes; ++c)
+        t.push_back((c + 0.5) / NbCartes);
+    HasardRejoue h(t);
+    Partie p;
+    p.distribuer(h, [](int, int) {});
+    return p;
+}
+
+} // namespace
+
+class TestPartie : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chaqueDonneMetChaquePaireDeuxFois();
+    void laDonneRetireSurLesCartesPrises();
+    void chaqueDonneReensemence();
+    void laDonneRepartDeZero();
+    void premierTourMontreSeulement();
+    void carteRetourneeNeRepondPas();
+    void paireAvecLaCarteDAvant();
+    void carteCacheeNeFaitPasPaire();
+    void vingtPairesGagnent();
+};
+
+void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
+{
+    HasardGraine hasard(1);
+    for (int donne = 0; donne < 2000; ++donne) {
+        Partie p;
+        std::array<int, NbCartes> placements{};
+        std::array<int, NbPairesParPartie + 1> parPaire{};
+        std::array<int, NbCartes> paireVue{};
+        int ordre = 0;
+        p.distribuer(hasard, [&](int carte, int paire) {
+            QVERIFY(carte >= 0 && carte < NbCartes);
+            ++placements[carte];
+            ++parPaire[paire];
+            paireVue[carte] = paire;
+            // Pairs are dealt in order, each one twice in a row.
+            QCOMPARE(paire, ordre / 2 + 1);
+            ++ordre;
+        });
+        QCOMPARE(ordre, NbCartes);
+        for (int c = 0; c < NbCartes; ++c) {
+            QCOMPARE(placements[c], 1);
+            QCOMPARE(int(p.PaireCarte[c]), paireVue[c]);
+        }
+        for (int paire = 1; paire <= NbPairesParPartie; ++paire)
+            QCOMPARE(parPaire[paire], 2);
+        QCOMPARE(p.PaireCarte[NbCartes], qint16(0));
+        QCOMPARE(p.NbPaires, qint16(0));
+    }
+}
+
+void TestPartie::laDonneRetireSurLesCartesPrises()
+{
+    // Card 0 is drawn first, then drawn again 500 times before card 39 comes,
+    // and the draw just below 1 lands on 39, never on 40.
+    std::vector<double> t{0.0};
+    t.insert(t.end(), 500, 0.0);
+    t.push_back(0.9999999999);
+    HasardRejoue h(t);
+    Partie p;
+    std::vector<int> ordre;
+    p.distribuer(h, [&](int carte, int) { ordre.push_back(carte); });
+    QCOMPARE(ordre.size(), std::size_t(NbCartes));
+    QCOMPARE(ordre[0], 0);
+    QCOMPARE(ordre[1], 39);
+    QCOMPARE(p.PaireCarte[0], qint16(1));
+    QCOMPARE(p.PaireCarte[39], qint16(1));
+    QCOMPARE(p.PaireCarte[NbCartes], qint16(0));
+    QVERIFY(h.tirages > 502);
+}
+
+void TestPartie::chaqueDonneReensemence()
+{
+    HasardRejoue h({});
+    Partie p;
+    p.distribuer(h, [](int, int) {});
+    p.distribuer(h, [](int, int) {});
+    QCOMPARE(h.reensemencements, 2);
+
+    // Two real deals one after the other start from different seeds.
+    HasardSysteme systeme;
+    Partie a, b;
+    a.distribuer(systeme, [](int, int) {});
+    b.distribuer(systeme, [](int, int) {});
+    QVERIFY(a.PaireCarte != b.PaireCarte);
+}
+
+void TestPartie::laDonneRepartDeZero()
+{
+    Partie p = partieRangee();
+    p.retourner(0);
+    p.retourner(1);
+    QCOMPARE(p.NbPaires, qint16(1));
+    HasardGraine h(7);
+    p.distribuer(h, [](int, int) {});
+    QCOMPARE(p.NbPaires, qint16(0));
+    QCOMPARE(p.CarteRetournee, AucuneCarte);
+    // The deal leaves the move counter to the new-game command.
+    QCOMPARE(p.NbCoups, qint16(2));
+}
+
+void TestPartie::premierTourMontreSeulement()
+{
+    Partie p = partieRangee();
+    // Card 0 answers from the start, and its partner does not pair with it unseen.
+    QVERIFY(p.repond(0));
+    const Tour t = p.retourner(1);
+    QVERIFY(t.compte);
+    QVERIFY(!t.paire);
+    QCOMPARE(t.precedente, AucuneCarte);
+    QCOMPARE(p.CarteRetournee, qint16(1));
+    QCOMPARE(p.NbCoups, qint16(1));
+    QCOMPARE(p.NbPaires, qint16(0));
+}
+
+void TestPartie::carteRetourneeNeRepondPas()
+{
+    Partie p = partieRangee();
+    p.retourner(5);
+    QVERIFY(!p.repond(5));
+    const Tour t = p.retourner(5);
+    QVERIFY(!t.compte);
+    QCOMPARE(p.NbCoups, qint16(1));
+    QCOMPARE(p.CarteRetournee, qint16(5));
+}
+
+void TestPartie::paireAvecLaCarteDAvant()
+{
+    Partie p = partieRangee();
+    p.retourner(2);
+    Tour t = p.retourner(4);
+    QVERIFY(!t.paire);
+    QCOMPARE(t.precedente, qint16(2));
+    // Pair 3 sits on cards 4 and 5: it pairs with the card just before only.
+    t = p.retourner(5);
+    QVERIFY(t.paire);
+    QCOMPARE(t.precedente, qint16(4));
+    QCOMPARE(p.NbPaires, qint16(1));
+    QVERIFY(!p.surPlateau(4));
+    QVERIFY(!p.surPlateau(5));
+    QVERIFY(p.surPlateau(2));
+    QCOMPARE(p.NbCoups, qint16(3));
+}
+
+void TestPartie::carteCacheeNeFaitPasPaire()
+{
+    Partie p = partieRangee();
+    p.retourner(0);
+    p.retourner(1);
+    // The turn after a pair compares with a card that has left the board.
+    const Tour t = p.retourner(6);
+    QVERIFY(!t.paire);
+    QCOMPARE(t.precedente, qint16(1));
+    QCOMPARE(p.NbPaires, qint16(1));
+}
+
+void TestPartie::vingtPairesGagnent()
+{
+    Partie p = partieRangee();
+    for (int c = 0; c < NbCartes; ++c)
+        p.retourner(c);
+    QCOMPARE(p.NbPaires, qint16(20));
+    QVERIFY(Partie::estGagnant(p.NbPaires));
+    QVERIFY(!Partie::estGagnant(19));
+    QCOMPARE(p.NbCoups, qint16(40));
+    for (int c = 0; c < NbCartes; ++c)
+        QVERIFY(!p.surPlateau(c));
+    p.remettreCartes();
+    QVERIFY(p.surPlateau(17));
+}
+
+QTEST_APPLESS_MAIN(TestPartie)
+#include "tst_partie.moc"

@@ -74,8 +74,10 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     creerMenus();
     ordonnerFocus();
 
+    // The design places the client area; the menu bar sits above it.
     const int hauteurMenu = menuBar()->sizeHint().height();
-    setGeometry(twips::enPixels(geometrie::GaucheEcran), twips::enPixels(geometrie::HautEcran),
+    setGeometry(twips::enPixels(geometrie::GaucheEcran),
+                twips::enPixels(geometrie::HautEcran) - hauteurMenu,
                 twips::enPixels(geometrie::LargeurClient),
                 twips::enPixels(geometrie::HauteurClient) + hauteurMenu);
 

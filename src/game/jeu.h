@@ -3,6 +3,7 @@
 
 #include "game/chronometre.h"
 #include "game/partie.h"
+#include "game/fenetreaide.h"
 #include "game/triche.h"
 
 #include <QMainWindow>
@@ -13,7 +14,6 @@
 
 class BoiteMessage;
 class Cellule;
-class FenetreAide;
 class Fond;
 class Hasard;
 class Horloge;

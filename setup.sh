@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Paironde, builds it, then plays or tests it.
+#   ./setup.sh play   installs what is missing, builds and starts the game
+#   ./setup.sh test   installs what is missing, builds and runs every test
+set -euo pipefail
+
+cd "$(dirname "$0")"
+action=${1:-play}
+
+# What building and playing need.
+paquets=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev qt6-translations-l10n
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-x timgm6mb-soundfont
+  fonts-wine fonts-dejavu-core
+)
+# What the tests add: a real X server, a driver for it, and screenshot tools.
+paquets_tests=(xvfb xauth xdotool x11-utils)
+
+case "$action" in
+  play) ;;
+  test) paquets+=("${paquets_tests[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+manquants=()
+for p in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    manquants+=("$p")
+  fi
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${manquants[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
+fi
+
+build=build
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j"$(nproc)"
+
+case "$action" in
+  play) exec "$build/paironde" ;;
+  test) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+esac

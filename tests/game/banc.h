@@ -1,0 +1,96 @@
+// A main window on the test bench: recorded boxes, a test clock, seeded deals, silent sound.
+#pragma once
+
+#include "game/cellule.h"
+#include "game/jeu.h"
+#include "media/fabriquefactice.h"
+#include "media/lecteurmedia.h"
+#include "media/mci.h"
+#include "plateforme/boitemessage.h"
+#include "plateforme/hasard.h"
+#include "plateforme/horloge.h"
+
+#include <QLabel>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+// Answers every box with a set answer, and writes down what each one said.
+class BoiteEnregistreuse : public BoiteMessage
+{
+public:
+    struct Boite
+    {
+        QString texte;
+        int style;
+        QString titre;
+    };
+    int afficher(const QString &texte, int style, const QString &titre) override
+    {
+        boites.append({texte, style, titre});
+        if (pendant)
+            pendant();
+        return reponse;
+    }
+    QList<Boite> boites;
+    int reponse = BoiteMessage::Oui;
+    // Runs while the box would be on screen.
+    std::function<void()> pendant;
+};
+
+struct Banc
+{
+    explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES), std::uint32_t graine = 42)
+        : hasard(graine), mci(creerFabrique()), media(mci, boite),
+          jeu(std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier))
+    {
+        jeu->show();
+        if (!QTest::qWaitForWindowExposed(jeu.get()))
+            qFatal("the main window never showed");
+    }
+
+    std::unique_ptr<FabriquePeripheriques> creerFabrique()
+    {
+        auto f = std::make_unique<FabriqueFactice>();
+        fabrique = f.get();
+        return f;
+    }
+
+    Cellule *carte(int c) const { return jeu->findChild<Cellule *>(QStringLiteral("Carte(%1)").arg(c)); }
+    QLabel *etiquette(const char *nom) const { return jeu->findChild<QLabel *>(QLatin1String(nom)); }
+    template<typename T>
+    T *controle(const char *nom) const { return jeu->findChild<T *>(QLatin1String(nom)); }
+
+    // Where card c stands in the window, as a player aims at it.
+    QPoint centre(int c) const { return carte(c)->mapTo(jeu.get(), carte(c)->rect().center()); }
+    // Press and release through the window, so hidden and disabled cards are missed as on screen.
+    void appuyer(int c, Qt::MouseButton bouton = Qt::LeftButton) const
+    {
+        QTest::mousePress(jeu->windowHandle(), bouton, Qt::NoModifier, centre(c));
+    }
+    void relacher(int c, Qt::MouseButton bouton = Qt::LeftButton) const
+    {
+        QTest::mouseRelease(jeu->windowHandle(), bouton, Qt::NoModifier, centre(c));
+    }
+    void cliquer(int c, Qt::MouseButton bouton = Qt::LeftButton) const
+    {
+        appuyer(c, bouton);
+        relacher(c, bouton);
+    }
+    // The partner of card c on the current board.
+    int partenaire(int c) const
+    {
+        for (int k = 0; k < NbCartes; ++k)
+            if (k != c && jeu->partie().PaireCarte[k] == jeu->partie().PaireCarte[c])
+                return k;
+        return -1;
+    }
+
+    BoiteEnregistreuse boite;
+    HorlogeTest horloge;
+    HasardGraine hasard;
+    FabriqueFactice *fabrique = nullptr;
+    Mci mci;
+    LecteurMedia media;
+    std::unique_ptr<Jeu> jeu;
+};

@@ -1,0 +1,400 @@
+// The main window as it opens: places, looks, menus, focus, the deal and its pictures.
+#include "banc.h"
+
+#include "game/fichiers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+struct Attendu
+{
+    const char *nom;
+    int gauche, haut, largeur, hauteur;
+};
+
+// The window's design, in twips, written out once more so the code's own table is checked.
+const Attendu Controles[] = {
+    {"Option2", 6180, 150, 870, 345},      {"Option1", 7155, 135, 885, 405},
+    {"Pause", 6630, 630, 1005, 435},       {"BoutonAide", 3405, 3780, 975, 495},
+    {"BoutonNouvPartie", 1185, 3765, 1335, 495}, {"EtatAffichage(0)", 0, 4455, 6150, 405},
+    {"EtatAffichage(1)", 6090, 4455, 1950, 390}, {"Label1", 7680, 1185, 420, 435},
+    {"AfficheSco", 6540, 1140, 1080, 465}, {"temps", 6540, 2625, 1305, 495},
+    {"Coup", 6570, 1815, 1425, 495},
+};
+const int Grille[5][8] = {
+    {38, 28, 27, 26, 15, 12, 30, 35}, {0, 1, 4, 11, 14, 13, 31, 36},
+    {7, 8, 2, 21, 17, 22, 32, 37},    {25, 3, 10, 9, 6, 18, 33, 29},
+    {24, 5, 20, 23, 16, 19, 34, 39},
+};
+
+QRect px(int l, int t, int w, int h)
+{
+    return QRect(l / 15, t / 15, w / 15, h / 15);
+}
+
+} // namespace
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placesDesControles();
+    void placesDesCartes();
+    void cadreDeLaFenetre();
+    void redimensionnerNeBougeRien();
+    void proprietesDesControles_data();
+    void proprietesDesControles();
+    void arbreDesMenus();
+    void ordreDuFocusEtEchap();
+    void entreeEtEspaceSurLeBoutonAuFocus_data();
+    void entreeEtEspaceSurLeBoutonAuFocus();
+    void demarrage();
+    void chaqueDonneReensemence();
+    void afficheRecouvreAussiLesCartesCachees();
+    void imagesLuesAChaqueAffichage();
+    void imagesManquantes();
+    void dossierDuProgramme();
+    void captureDEcran();
+};
+
+void TestFenetre::placesDesControles()
+{
+    Banc b;
+    QCOMPARE(b.jeu->centralWidget()->size(), QSize(537, 324));
+    for (const Attendu &a : Controles) {
+        auto *w = b.jeu->findChild<QWidget *>(QLatin1String(a.nom));
+        QVERIFY2(w, a.nom);
+        QCOMPARE(w->parentWidget(), b.jeu->centralWidget());
+        QCOMPARE(w->geometry(), px(a.gauche, a.haut, a.largeur, a.hauteur));
+    }
+}
+
+void TestFenetre::placesDesCartes()
+{
+    Banc b;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const int carte = Grille[r][c];
+            const int gauche = carte == 26 ? 2265 : 120 + 720 * c;
+            QCOMPARE(b.carte(carte)->geometry(), px(gauche, 240 + 720 * r, 495, 495));
+            QVERIFY(b.carte(carte)->isVisible());
+            QVERIFY(b.carte(carte)->isEnabled());
+        }
+    }
+    // Card 26 stands 15 twips (one pixel) left of its column.
+    QCOMPARE(b.carte(26)->x() + 1, b.carte(11)->x());
+}
+
+void TestFenetre::cadreDeLaFenetre()
+{
+    Banc b;
+    const Qt::WindowFlags f = b.jeu->windowFlags();
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QCOMPARE(b.jeu->windowTitle(), QStringLiteral("Paironde v2.0"));
+    QVERIFY(!b.jeu->windowIcon().isNull());
+    // The client area, under the menu bar, has its top left at 975, 1650 twips.
+    QCOMPARE(b.jeu->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(65, 110));
+    // The window keeps a sizable border.
+    QVERIFY(b.jeu->minimumSize() != b.jeu->maximumSize());
+}
+
+void TestFenetre::redimensionnerNeBougeRien()
+{
+    Banc b;
+    const QRect carte = b.carte(39)->geometry();
+    const QRect etat = b.etiquette("EtatAffichage(1)")->geometry();
+    b.jeu->resize(900, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(b.carte(39)->geometry(), carte);
+    QCOMPARE(b.etiquette("EtatAffichage(1)")->geometry(), etat);
+    b.jeu->resize(300, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(b.carte(39)->geometry(), carte);
+}
+
+void TestFenetre::proprietesDesControles_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("taillePixels"); // 0: the window's own font
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<bool>("bordure");
+    QTest::addColumn<QColor>("fond");     // invalid: transparent over the texture
+    QTest::addColumn<bool>("actif");
+    const QColor creme(255, 255, 192);
+    const QColor aucun;
+    QTest::newRow("Option2") << "Option2" << "Difficile" << 0 << false << false << creme << false;
+    QTest::newRow("Option1") << "Option1" << "Facile" << 0 << false << false << creme << true;
+    QTest::newRow("Pause") << "Pause" << "Pause" << 13 << false << false << creme << true;
+    QTest::newRow("BoutonAide") << "BoutonAide" << "Tricher" << 0 << false << false << aucun << true;
+    QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie" << "Recommencer" << 0 << false << false
+                                      << aucun << true;
+    QTest::newRow("EtatAffichage(0)") << "EtatAffichage(0)" << "" << 16 << true << true << aucun << true;
+    QTest::newRow("EtatAffichage(1)") << "EtatAffichage(1)" << "" << 16 << true << true << aucun << true;
+    QTest::newRow("Label1") << "Label1" << "Pts" << 16 << true << false << creme << true;
+    QTest::newRow("AfficheSco") << "AfficheSco" << "0" << 18 << true << true << aucun << true;
+    QTest::newRow("temps") << "temps" << "0:00:00" << 18 << true << true << aucun << true;
+    QTest::newRow("Coup") << "Coup" << "Coup 0" << 18 << true << true << aucun << true;
+}
+
+void TestFenetre::proprietesDesControles()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+    QFETCH(int, taillePixels);
+    QFETCH(bool, gras);
+    QFETCH(bool, bordure);
+    QFETCH(QColor, fond);
+    QFETCH(bool, actif);
+    Banc b;
+    auto *w = b.jeu->findChild<QWidget *>(nom);
+    QVERIFY(w);
+    QCOMPARE(w->property("text").toString(), texte);
+    QCOMPARE(w->isEnabled(), actif);
+    QCOMPARE(w->font().pixelSize(), taillePixels ? taillePixels : b.jeu->font().pixelSize());
+    QCOMPARE(w->font().bold(), gras);
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(l->frameShape() != QFrame::NoFrame, bordure);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+    QCOMPARE(w->autoFillBackground(), fond.isValid());
+    if (fond.isValid())
+        QCOMPARE(w->palette().color(QPalette::Window), fond);
+    QVERIFY(b.jeu->font().families().contains(QStringLiteral("MS Sans Serif")));
+    QVERIFY(w->font().families().contains(QStringLiteral("DejaVu Sans")));
+}
+
+void TestFenetre::arbreDesMenus()
+{
+    Banc b;
+    const QList<QAction *> haut = b.jeu->menuBar()->actions();
+    QCOMPARE(haut.size(), 2);
+    QCOMPARE(haut[0]->text(), QStringLiteral("&Jeu"));
+    QCOMPARE(haut[1]->text(), QStringLiteral("&?"));
+
+    struct Entree
+    {
+        QString texte;
+        QKeySequence raccourci;
+        bool actif;
+    };
+    auto lire = [](QMenu *m) {
+        QList<Entree> r;
+        for (QAction *a : m->actions()) {
+            if (a->isCheckable())
+                r.append({QStringLiteral("coché ?"), {}, false});
+            r.append({a->isSeparator() ? QStringLiteral("-") : a->text(), a->shortcut(),
+                      a->isEnabled()});
+        }
+        return r;
+    };
+    const QList<Entree> jeu = lire(haut[0]->menu());
+    const QList<Entree> attenduJeu = {{"Recommencer", QKeySequence(Qt::Key_F2), true},
+                                      {"Trichier", QKeySequence(Qt::Key_F3), true},
+                                      {"-", {}, true},
+                                      {"Niveau", {}, true},
+                                      {"-", {}, true},
+                                      {"Quitter", {}, true}};
+    QCOMPARE(jeu.size(), attenduJeu.size());
+    for (int i = 0; i < jeu.size(); ++i) {
+        QCOMPARE(jeu[i].texte, attenduJeu[i].texte);
+        QCOMPARE(jeu[i].raccourci, attenduJeu[i].raccourci);
+        QCOMPARE(jeu[i].actif, attenduJeu[i].actif);
+    }
+    QMenu *niveau = haut[0]->menu()->actions()[3]->menu();
+    QVERIFY(niveau);
+    const QList<Entree> niv = lire(niveau);
+    QCOMPARE(niv.size(), 2);
+    QCOMPARE(niv[0].texte, QStringLiteral("Facile"));
+    QVERIFY(niv[0].actif);
+    QCOMPARE(niv[1].texte, QStringLiteral("Difficile"));
+    QVERIFY(!niv[1].actif);
+
+    const QList<Entree> aide = lire(haut[1]->menu());
+    QCOMPARE(aide.size(), 3);
+    QCOMPARE(aide[0].texte, QStringLiteral("A propos"));
+    QCOMPARE(aide[1].texte, QStringLiteral("-"));
+    QCOMPARE(aide[2].texte, QStringLiteral("Aide       F1"));
+    QVERIFY(aide[2].raccourci.isEmpty());
+}
+
+void TestFenetre::ordreDuFocusEtEchap()
+{
+    Banc b;
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    QCOMPARE(QApplication::focusWidget(), b.controle<QWidget>("BoutonNouvPartie"));
+    const char *ordre[] = {"BoutonAide", "Pause", "Option1", "BoutonNouvPartie"};
+    for (const char *nom : ordre) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(nom));
+    }
+    // Esc, wherever the focus is, asks the new-game question.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    b.boite.reponse = BoiteMessage::Non;
+    QTest::keyClick(b.jeu.get(), Qt::Key_Escape);
+    QCOMPARE(b.boite.boites.size(), 1);
+    QCOMPARE(b.boite.boites[0].texte, QStringLiteral("Voulez-vous vraiment recommencer ?"));
+    QCOMPARE(b.boite.boites[0].style, 3);
+}
+
+void TestFenetre::entreeEtEspaceSurLeBoutonAuFocus_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Entrée") << int(Qt::Key_Return);
+    QTest::newRow("Entrée du pavé") << int(Qt::Key_Enter);
+    QTest::newRow("Espace") << int(Qt::Key_Space);
+}
+
+void TestFenetre::entreeEtEspaceSurLeBoutonAuFocus()
+{
+    QFETCH(int, touche);
+    Banc b;
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    b.boite.reponse = BoiteMessage::Annuler;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+    QCOMPARE(b.boite.boites.size(), 1);
+    QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Attention"));
+}
+
+void TestFenetre::demarrage()
+{
+    Banc b;
+    QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(DOSSIER_DONNEES)).absolutePath());
+    QCOMPARE(b.jeu->fichierAide(), QStringLiteral("Paironde.hlp"));
+    QCOMPARE(b.jeu->TableIcones()[1], QStringLiteral("Jaune.Ico"));
+    QCOMPARE(b.jeu->TableIcones()[13], QStringLiteral("Noirble.Ico"));
+    QCOMPARE(b.jeu->TableIcones()[20], QStringLiteral("Vertfj.Ico"));
+    QCOMPARE(b.jeu->partie().NbCoups, qint16(0));
+    QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 0"));
+    QCOMPARE(b.jeu->partie().CarteRetournee, AucuneCarte);
+    QCOMPARE(b.hasard.reensemencements(), 1);
+    for (int c = 0; c < NbCartes; ++c) {
+        QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
+        QVERIFY(!b.carte(c)->montreRemplacant());
+    }
+    QVERIFY(b.boite.boites.isEmpty());
+    auto *minuterie = b.jeu->findChild<QTimer *>(QStringLiteral("Minuterie4"));
+    QCOMPARE(minuterie->interval(), 900);
+    QVERIFY(minuterie->isActive());
+    QVERIFY(!b.jeu->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!b.jeu->findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
+    QVERIFY(b.controle<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!b.controle<QRadioButton>("Option2")->isChecked());
+    QVERIFY(!b.controle<QCheckBox>("Pause")->isChecked());
+}
+
+void TestFenetre::chaqueDonneReensemence()
+{
+    Banc b;
+    const auto premiere = b.jeu->partie().PaireCarte;
+    b.jeu->Melanger();
+    QCOMPARE(b.hasard.reensemencements(), 2);
+    QVERIFY(b.jeu->partie().PaireCarte != premiere);
+}
+
+void TestFenetre::afficheRecouvreAussiLesCartesCachees()
+{
+    Banc b;
+    const int c = 3;
+    const int p = b.partenaire(c);
+    b.cliquer(c);
+    b.cliquer(p);
+    QVERIFY(b.carte(c)->isHidden());
+    b.jeu->Affiche();
+    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[c]]);
+    QCOMPARE(b.carte(p)->fichier(), b.carte(c)->fichier());
+    b.jeu->Couvrir();
+    for (int k = 0; k < NbCartes; ++k)
+        QCOMPARE(b.carte(k)->fichier(), QStringLiteral("CARTE.Ico"));
+    QVERIFY(b.carte(c)->isHidden());
+}
+
+void TestFenetre::imagesLuesAChaqueAffichage()
+{
+    // Nothing is cached: a picture changed on disk shows at its next use.
+    QTemporaryDir dossier;
+    for (const QString &f : QDir(QStringLiteral(DOSSIER_DONNEES)).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(DOSSIER_DONNEES "/") + f, dossier.filePath(f));
+    Banc b(dossier.path());
+    QVERIFY(!b.carte(0)->montreRemplacant());
+    QFile::remove(dossier.filePath(QStringLiteral("CARTE.Ico")));
+    QFile::remove(dossier.filePath(QStringLiteral("CARTE@2x.png")));
+    b.jeu->Couvrir();
+    QVERIFY(b.carte(0)->montreRemplacant());
+}
+
+void TestFenetre::imagesManquantes()
+{
+    QTemporaryDir dossier;
+    const QStringList absents = {"CARTE.Ico", "CARTEC.Ico", "Jaune.Ico", "Vertfj.Ico"};
+    for (const QString &f : QDir(QStringLiteral(DOSSIER_DONNEES)).entryList(QDir::Files)) {
+        const bool absent = std::any_of(absents.begin(), absents.end(), [&](const QString &a) {
+            return f.startsWith(QFileInfo(a).completeBaseName() + QLatin1Char('.'))
+                || f.startsWith(QFileInfo(a).completeBaseName() + QLatin1Char('@'));
+        });
+        if (!absent)
+            QFile::copy(QStringLiteral(DOSSIER_DONNEES "/") + f, dossier.filePath(f));
+    }
+    // A folder where a picture should be is no picture either.
+    QDir(dossier.path()).mkdir(QStringLiteral("Noir.Ico"));
+
+    Banc b(dossier.path());
+    QTRY_COMPARE(b.boite.boites.size(), 1);
+    const BoiteEnregistreuse::Boite boite = b.boite.boites[0];
+    for (const QString &a : absents + QStringList{QStringLiteral("Noir.Ico")})
+        QVERIFY2(boite.texte.contains(a), qPrintable(a));
+    QVERIFY(!boite.texte.contains(QStringLiteral("Bleu.Ico")));
+    QCOMPARE(boite.style, 64);
+
+    for (int c = 0; c < NbCartes; ++c)
+        QVERIFY(b.carte(c)->montreRemplacant());
+    // The game goes on with stand-ins, and says nothing more about it.
+    const int c = 0;
+    b.cliquer(c);
+    b.cliquer(b.partenaire(c));
+    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    b.jeu->Affiche();
+    QCOMPARE(b.boite.boites.size(), 1);
+}
+
+void TestFenetre::dossierDuProgramme()
+{
+    QTemporaryDir racine;
+    QDir r(racine.path());
+    r.mkpath(QStringLiteral("construit"));
+    QFile(r.filePath(QStringLiteral("construit/CARTE.Ico"))).open(QIODevice::WriteOnly);
+    r.mkpath(QStringLiteral("usr/bin"));
+    r.mkpath(QStringLiteral("usr/share/paironde"));
+    r.mkpath(QStringLiteral("vide"));
+    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("construit"))),
+             r.filePath(QStringLiteral("construit")));
+    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("usr/bin"))),
+             r.filePath(QStringLiteral("usr/share/paironde")));
+    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("vide"))),
+             r.filePath(QStringLiteral("vide")));
+}
+
+void TestFenetre::captureDEcran()
+{
+    Banc b;
+    QVERIFY(b.jeu->grab().save(QStringLiteral(DOSSIER_BUILD "/paironde.png")));
+    b.jeu->Affiche();
+    QVERIFY(b.jeu->grab().save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
+}
+
+QTEST_MAIN(TestFenetre)
+#include "tst_fenetre.moc"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the real program under a real X server (Xvfb) and checks that its main window shows.
+# usage: demarrage.sh PROGRAMME DOSSIER_SORTIE
+set -euo pipefail
+programme=$1
+sortie=$2
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
+done
+Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+jeu=
+fin() {
+  [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap fin EXIT
+export DISPLAY=$affichage
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+unset QT_QPA_PLATFORM
+"$programme" &
+jeu=$!
+fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
+[ -n "$fenetre" ] || { echo "the main window never showed"; exit 1; }
+geometrie=$(xdotool getwindowgeometry "$fenetre")
+echo "$geometrie"
+# 537 pixels wide; the height adds the menu bar to the 324 of the board.
+echo "$geometrie" | grep -q 'Geometry: 537x' || { echo "unexpected window width"; exit 1; }
+sleep 0.5
+if command -v import >/dev/null 2>&1; then
+  import -window "$fenetre" "$sortie/paironde-x11.png"
+elif command -v xwd >/dev/null 2>&1; then
+  xwd -id "$fenetre" -out "$sortie/paironde-x11.xwd"
+fi
+kill -0 "$jeu" || { echo "the program ended on its own"; exit 1; }
+echo "ok"

@@ -139,9 +139,11 @@ void Jeu::creerControles()
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &Jeu::Timer2_Timer);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Jeu::Timer1_Timer);
 
     BoutonAide = new QPushButton(QStringLiteral("Tricher"), m_fond);

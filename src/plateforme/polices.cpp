@@ -30,7 +30,13 @@ QFont police(Famille famille, double points, bool gras)
     QFont f;
     const QString nom = famille == Famille::MsSansSerif ? QStringLiteral("MS Sans Serif")
                                                         : QStringLiteral("System");
-    f.setFamilies({nom, QStringLiteral("DejaVu Sans")});
+    // The MS Sans Serif look-alike has no bold face, and Qt does not embolden an
+    // application font: bold text takes the fallback, which has a real one.
+    const bool sansGras = gras && !QFontDatabase::styles(nom).contains(QStringLiteral("Bold"));
+    if (sansGras)
+        f.setFamilies({QStringLiteral("DejaVu Sans"), nom});
+    else
+        f.setFamilies({nom, QStringLiteral("DejaVu Sans")});
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(gras);
     return f;

@@ -9,6 +9,7 @@
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/polices.h"
 
 #include <QLabel>
 #include <QTest>
@@ -41,7 +42,7 @@ public:
 struct Banc
 {
     explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES), std::uint32_t graine = 42)
-        : hasard(graine), mci(creerFabrique()), media(mci, boite),
+        : policesChargees((polices::charger(), true)), hasard(graine), mci(creerFabrique()), media(mci, boite),
           jeu(std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier))
     {
         jeu->show();
@@ -86,6 +87,7 @@ struct Banc
         return -1;
     }
 
+    bool policesChargees;
     BoiteEnregistreuse boite;
     HorlogeTest horloge;
     HasardGraine hasard;

@@ -340,7 +340,7 @@ void TestFenetre::imagesLuesAChaqueAffichage()
 void TestFenetre::imagesManquantes()
 {
     QTemporaryDir dossier;
-    const QStringList absents = {"CARTE.Ico", "CARTEC.Ico", "Jaune.Ico", "Vertfj.Ico"};
+    const QStringList absents = {"CARTE.Ico", "CARTEC.Ico", "Jaune.Ico", "Vertfj.Ico", "Noir.Ico"};
     for (const QString &f : QDir(QStringLiteral(DOSSIER_DONNEES)).entryList(QDir::Files)) {
         const bool absent = std::any_of(absents.begin(), absents.end(), [&](const QString &a) {
             return f.startsWith(QFileInfo(a).completeBaseName() + QLatin1Char('.'))
@@ -355,7 +355,7 @@ void TestFenetre::imagesManquantes()
     Banc b(dossier.path());
     QTRY_COMPARE(b.boite.boites.size(), 1);
     const BoiteEnregistreuse::Boite boite = b.boite.boites[0];
-    for (const QString &a : absents + QStringList{QStringLiteral("Noir.Ico")})
+    for (const QString &a : absents)
         QVERIFY2(boite.texte.contains(a), qPrintable(a));
     QVERIFY(!boite.texte.contains(QStringLiteral("Bleu.Ico")));
     QCOMPARE(boite.style, 64);

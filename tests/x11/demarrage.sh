@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under a real X server (Xvfb) and checks that its main window shows.
-# usage: demarrage.sh PROGRAMME DOSSIER_SORTIE
+# usage: demarrage.sh PROGRAMME
 set -euo pipefail
 programme=$1
-sortie=$2
 
 # A display number nobody uses.
 for n in $(seq 90 140); do
@@ -29,11 +28,5 @@ geometrie=$(xdotool getwindowgeometry "$fenetre")
 echo "$geometrie"
 # 537 pixels wide; the height adds the menu bar to the 324 of the board.
 echo "$geometrie" | grep -q 'Geometry: 537x' || { echo "unexpected window width"; exit 1; }
-sleep 0.5
-if command -v import >/dev/null 2>&1; then
-  import -window "$fenetre" "$sortie/paironde-x11.png"
-elif command -v xwd >/dev/null 2>&1; then
-  xwd -id "$fenetre" -out "$sortie/paironde-x11.xwd"
-fi
 kill -0 "$jeu" || { echo "the program ended on its own"; exit 1; }
 echo "ok"

@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine for Paironde, builds it, then plays or tests it.
 #   ./setup.sh play   installs what is missing, builds and starts the game
 #   ./setup.sh test   installs what is missing, builds and runs every test
+#   ./setup.sh bench  installs what is missing, builds and prints the benchmarks' figures
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -16,13 +17,22 @@ paquets=(
   gstreamer1.0-x timgm6mb-soundfont
   fonts-wine fonts-dejavu-core
 )
-# What the tests add: a real X server, a driver for it, and screenshot tools.
-paquets_tests=(xvfb xauth xdotool x11-utils)
+# What the tests add: a real X server with a driver, screenshots and a session bus for the
+# screen-reader interface, the package checkers, and the sanitizer, fuzzer and leak tools.
+paquets_tests=(
+  xvfb xauth xdotool x11-utils x11-apps python3
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+  desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev valgrind
+)
+# What the benchmarks add.
+paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev)
 
 case "$action" in
   play) ;;
   test) paquets+=("${paquets_tests[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  bench) paquets+=("${paquets_bench[@]}") ;;
+  *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
 esac
 
 manquants=()
@@ -46,4 +56,5 @@ cmake --build "$build" -j"$(nproc)"
 case "$action" in
   play) exec "$build/paironde" ;;
   test) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+  bench) exec bench/run.sh "$build" ;;
 esac

@@ -1,0 +1,25 @@
+// The recording fake factory.
+#include "media/fabriquefactice.h"
+
+#include "media/peripheriquefactice.h"
+
+bool FabriqueFactice::existe(const QString &fichier) const
+{
+    return !m_introuvables.contains(fichier);
+}
+
+std::unique_ptr<Peripherique> FabriqueFactice::creer(TypePeripherique, const QString &fichier)
+{
+    return std::make_unique<PeripheriqueFactice>(fichier, !m_illisibles.contains(fichier),
+                                                 m_journal);
+}
+
+void FabriqueFactice::rendreIntrouvable(const QString &fichier)
+{
+    m_introuvables.insert(fichier);
+}
+
+void FabriqueFactice::rendreIllisible(const QString &fichier)
+{
+    m_illisibles.insert(fichier);
+}

@@ -1,0 +1,26 @@
+// Devices that only write down what they are asked to do, for tests with no sound.
+#pragma once
+
+#include "media/fabriqueperipheriques.h"
+
+#include <QSet>
+#include <QStringList>
+
+class FabriqueFactice : public FabriquePeripheriques
+{
+public:
+    bool existe(const QString &fichier) const override;
+    std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) override;
+
+    // Every file exists and plays unless a test says otherwise.
+    void rendreIntrouvable(const QString &fichier);
+    void rendreIllisible(const QString &fichier);
+
+    // One line per step that succeeded: "open FILE", "play FILE", "close FILE".
+    const QStringList &journal() const { return m_journal; }
+
+private:
+    QStringList m_journal;
+    QSet<QString> m_introuvables;
+    QSet<QString> m_illisibles;
+};

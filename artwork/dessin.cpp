@@ -37,7 +37,9 @@ QImage reduire(const QImage &grande, int facteur)
                 }
             }
             // The sums are premultiplied; dividing by the alpha sum unpremultiplies them.
-            const auto canal = [a](long somme) { return a == 0 ? 0 : int((somme * 255 + a / 2) / a); };
+            const auto canal = [a](long somme) {
+                return a == 0 ? 0 : int((somme * 255 + a / 2) / a);
+            };
             petite.setPixel(x, y, qRgba(canal(r), canal(v), canal(b), int((a + n / 2) / n)));
         }
     }

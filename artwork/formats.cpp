@@ -18,7 +18,7 @@ public:
         octet(v);
         octet(v >> 8);
     }
-    void double_mot(std::uint32_t v)
+    void motDouble(std::uint32_t v)
     {
         mot(v & 0xffff);
         mot(v >> 16);
@@ -58,17 +58,17 @@ int octetsParLigne(int largeur, int bits) { return (largeur * bits + 31) / 32 * 
 void enteteBitmap(Sortie &s, QSize taille, int hauteurDeclaree, int bits, int tailleImage,
                   int couleurs)
 {
-    s.double_mot(40);
-    s.double_mot(taille.width());
-    s.double_mot(hauteurDeclaree);
+    s.motDouble(40);
+    s.motDouble(taille.width());
+    s.motDouble(hauteurDeclaree);
     s.mot(1);
     s.mot(bits);
-    s.double_mot(0); // BI_RGB
-    s.double_mot(tailleImage);
-    s.double_mot(3780); // 96 dpi
-    s.double_mot(3780);
-    s.double_mot(couleurs);
-    s.double_mot(0);
+    s.motDouble(0); // BI_RGB
+    s.motDouble(tailleImage);
+    s.motDouble(3780); // 96 dpi
+    s.motDouble(3780);
+    s.motDouble(couleurs);
+    s.motDouble(0);
 }
 
 void palette16(Sortie &s, const std::vector<QRgb> &palette)
@@ -181,8 +181,8 @@ QByteArray icone16(const QImage &image)
     s.octet(0);
     s.mot(1);
     s.mot(4);
-    s.double_mot(tailleRessource);
-    s.double_mot(6 + 16);
+    s.motDouble(tailleRessource);
+    s.motDouble(6 + 16);
 
     // An icon's header counts the colour image and the mask together, hence twice the height.
     enteteBitmap(s, reduite.taille, 2 * h, 4, tailleCouleurs + tailleMasque, 16);
@@ -211,9 +211,9 @@ QByteArray bitmap16(const QImage &image)
 
     Sortie s;
     s.texte("BM");
-    s.double_mot(debut + tailleImage);
-    s.double_mot(0);
-    s.double_mot(debut);
+    s.motDouble(debut + tailleImage);
+    s.motDouble(0);
+    s.motDouble(debut);
     enteteBitmap(s, reduite.taille, reduite.taille.height(), 4, tailleImage, 16);
     palette16(s, reduite.palette);
     pixels4Bits(s, reduite);
@@ -228,9 +228,9 @@ QByteArray bitmap24(const QImage &source)
 
     Sortie s;
     s.texte("BM");
-    s.double_mot(debut + tailleImage);
-    s.double_mot(0);
-    s.double_mot(debut);
+    s.motDouble(debut + tailleImage);
+    s.motDouble(0);
+    s.motDouble(debut);
     enteteBitmap(s, image.size(), image.height(), 24, tailleImage, 0);
     for (int y = image.height() - 1; y >= 0; --y) {
         const qsizetype debut = s.donnees.size();
@@ -250,18 +250,18 @@ QByteArray wav(std::span<const std::int16_t> echantillons, int frequence)
     const std::uint32_t tailleDonnees = std::uint32_t(echantillons.size() * 2);
     Sortie s;
     s.texte("RIFF");
-    s.double_mot(4 + (8 + 16) + (8 + tailleDonnees));
+    s.motDouble(4 + (8 + 16) + (8 + tailleDonnees));
     s.texte("WAVE");
     s.texte("fmt ");
-    s.double_mot(16);
+    s.motDouble(16);
     s.mot(1); // PCM
     s.mot(1); // mono
-    s.double_mot(frequence);
-    s.double_mot(frequence * 2);
+    s.motDouble(frequence);
+    s.motDouble(frequence * 2);
     s.mot(2);
     s.mot(16);
     s.texte("data");
-    s.double_mot(tailleDonnees);
+    s.motDouble(tailleDonnees);
     for (const std::int16_t e : echantillons)
         s.mot(std::uint16_t(e));
     return s.donnees;

@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -24,7 +23,8 @@ public:
     {
         ecrire(donnees.filePath(nom + QStringLiteral(".Ico")),
                formats::icone16(dessin::rendre(d, motifs::carre, {32, 32})));
-        ecrire(donnees.filePath(nom + QStringLiteral("@2x.png")), png(dessin::rendre(d, motifs::carre, {64, 64})));
+        ecrire(donnees.filePath(nom + QStringLiteral("@2x.png")),
+               png(dessin::rendre(d, motifs::carre, {64, 64})));
     }
 
     void apropos()
@@ -61,7 +61,7 @@ public:
                    png(dessin::rendre(d, motifs::carre, {cote, cote})));
         }
         icones.mkpath(QStringLiteral("hicolor/scalable/apps"));
-        ecrire(icones.filePath(QStringLiteral("hicolor/scalable/apps/") + nom + QStringLiteral(".svg")),
+        ecrire(icones.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(nom)),
                dessin::svg(d, motifs::carre, 256).toUtf8());
     }
 

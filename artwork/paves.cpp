@@ -99,7 +99,8 @@ QImage texture(int echelle)
             const double x = (px + 0.5) * pixel, y = (py + 0.5) * pixel;
             const auto n = std::size_t(std::floor((y - debutRangees) / hauteurRangee));
             const Rangee &r = rangees[std::min(n, rangees.size() - 1)];
-            const auto pave = std::find_if(r.begin(), r.end(), [x](const Pave &p) { return x < p.droite; });
+            const auto pave =
+                std::find_if(r.begin(), r.end(), [x](const Pave &p) { return x < p.droite; });
             const double haut = debutRangees + double(n) * hauteurRangee;
             const double cx = (pave->gauche + pave->droite) / 2, cy = haut + hauteurRangee / 2;
             const double dl = (pave->droite - pave->gauche) / 2 - demiJoint;
@@ -128,7 +129,8 @@ QImage texture(int echelle)
             const double pierre =
                 pave->teinte + 10 * (bruit(x / 13, y / 13, 23) - 0.5) + grain + biseau;
             const double joint = 148 + 8 * (bruit(x / 3, y / 3, 5) - 0.5) + grain;
-            const int g = std::clamp(int(std::lround(std::lerp(joint, pierre, couverture))), 0, 255);
+            const int g =
+                std::clamp(int(std::lround(std::lerp(joint, pierre, couverture))), 0, 255);
             ligne[px] = qRgb(g, g, g);
         }
     }

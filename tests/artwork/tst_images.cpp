@@ -1,5 +1,4 @@
 // Every picture, the win sound and the help file that the program reads from data/.
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -354,7 +353,8 @@ void TestImages::doubleTaille()
     const QImage image = charger(grand);
     QCOMPARE(image.size(), simple.size() * 2);
     // The large one is the same drawing: brought down to the small size, it matches it.
-    const QImage reduit = image.scaled(simple.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reduit =
+        image.scaled(simple.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double ecart = ecartMoyen(reduit, simple);
     QVERIFY2(ecart < 8, qPrintable(QString::number(ecart)));
 }

@@ -27,14 +27,17 @@ public:
 // A name with blanks is quoted so that the command reads it as one word.
 QString nomDansCommande(const QString &fichier)
 {
-    const bool blanc = std::any_of(fichier.cbegin(), fichier.cend(),
-                                   [](QChar c) { return c.isSpace(); });
+    const bool blanc
+            = std::any_of(fichier.cbegin(), fichier.cend(), [](QChar c) { return c.isSpace(); });
     return blanc ? u'"' + fichier + u'"' : fichier;
 }
 
 } // namespace
 
-LecteurMedia::LecteurMedia(Mci &mci, BoiteMessage &boite) : m_mci(mci), m_boite(boite) { }
+LecteurMedia::LecteurMedia(Mci &mci, BoiteMessage &boite)
+    : m_mci(mci)
+    , m_boite(boite)
+{}
 
 void LecteurMedia::JouerFichier()
 {

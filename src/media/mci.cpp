@@ -3,7 +3,9 @@
 
 #include <QFileInfo>
 
-Mci::Mci(std::unique_ptr<FabriquePeripheriques> fabrique) : m_fabrique(std::move(fabrique)) { }
+Mci::Mci(std::unique_ptr<FabriquePeripheriques> fabrique)
+    : m_fabrique(std::move(fabrique))
+{}
 
 Mci::~Mci()
 {

@@ -3,11 +3,11 @@
 
 #include <utility>
 
-PeripheriqueFactice::PeripheriqueFactice(const QString &fichier, bool lisible,
-                                         QStringList &journal)
-    : m_fichier(fichier), m_lisible(lisible), m_journal(journal)
-{
-}
+PeripheriqueFactice::PeripheriqueFactice(const QString &fichier, bool lisible, QStringList &journal)
+    : m_fichier(fichier)
+    , m_lisible(lisible)
+    , m_journal(journal)
+{}
 
 ErreurMci PeripheriqueFactice::ouvrir()
 {

@@ -53,8 +53,8 @@ void TstCommandesMci::commandesValides_data()
                                         << "" << false << false << false;
     QTest::newRow("play") << "play wave" << Verbe::Jouer << "wave" << aucun << "" << false << false
                           << false;
-    QTest::newRow("play wait") << "play wave wait" << Verbe::Jouer << "wave" << aucun << ""
-                               << true << false << false;
+    QTest::newRow("play wait") << "play wave wait" << Verbe::Jouer << "wave" << aucun << "" << true
+                               << false << false;
     QTest::newRow("play fullscreen") << "play film.avi fullscreen" << Verbe::Jouer << "film.avi"
                                      << aucun << "" << false << true << false;
     QTest::newRow("play fullscreen wait") << "play film.avi fullscreen wait" << Verbe::Jouer
@@ -65,29 +65,28 @@ void TstCommandesMci::commandesValides_data()
                                << false << true;
     QTest::newRow("close ALL") << "CLOSE ALL" << Verbe::Fermer << "ALL" << aucun << "" << false
                                << false << true;
-    QTest::newRow("quoted all is a name") << "close \"all\"" << Verbe::Fermer << "all" << aucun
-                                          << "" << false << false << false;
+    QTest::newRow("quoted all is a name")
+            << "close \"all\"" << Verbe::Fermer << "all" << aucun << "" << false << false << false;
     QTest::newRow("upper-case verb and keywords")
             << "OPEN Son.WAV ALIAS Wave" << Verbe::Ouvrir << "Son.WAV" << aucun << "Wave" << false
             << false << false;
-    QTest::newRow("mixed-case wait") << "Play wave WaIt" << Verbe::Jouer << "wave" << aucun << ""
-                                     << true << false << false;
+    QTest::newRow("mixed-case wait")
+            << "Play wave WaIt" << Verbe::Jouer << "wave" << aucun << "" << true << false << false;
     QTest::newRow("extra blanks") << "  open \t son.wav   alias  wave  " << Verbe::Ouvrir
                                   << "son.wav" << aucun << "wave" << false << false << false;
     QTest::newRow("quoted name with blanks")
             << "open \"mes sons/la fin.wav\" alias wave" << Verbe::Ouvrir << "mes sons/la fin.wav"
             << aucun << "wave" << false << false << false;
-    QTest::newRow("quoted alias") << "open son.wav alias \"mon son\"" << Verbe::Ouvrir
-                                  << "son.wav" << aucun << "mon son" << false << false << false;
-    QTest::newRow("quoted play target")
-            << "play \"un film.avi\" fullscreen" << Verbe::Jouer << "un film.avi" << aucun << ""
-            << false << true << false;
+    QTest::newRow("quoted alias") << "open son.wav alias \"mon son\"" << Verbe::Ouvrir << "son.wav"
+                                  << aucun << "mon son" << false << false << false;
+    QTest::newRow("quoted play target") << "play \"un film.avi\" fullscreen" << Verbe::Jouer
+                                        << "un film.avi" << aucun << "" << false << true << false;
     QTest::newRow("quoted keyword-like name") << "open \"wait\" alias w" << Verbe::Ouvrir << "wait"
                                               << aucun << "w" << false << false << false;
     QTest::newRow("wait taken by open") << "open son.wav alias wave wait" << Verbe::Ouvrir
                                         << "son.wav" << aucun << "wave" << true << false << false;
-    QTest::newRow("wait taken by close") << "close all wait" << Verbe::Fermer << "all" << aucun
-                                         << "" << true << false << true;
+    QTest::newRow("wait taken by close")
+            << "close all wait" << Verbe::Fermer << "all" << aucun << "" << true << false << true;
 }
 
 void TstCommandesMci::commandesValides()
@@ -116,14 +115,17 @@ void TstCommandesMci::commandesFautives_data()
     QTest::newRow("unknown verb") << "stop wave" << ErreurMci::VerbeInconnu;
     QTest::newRow("verb glued to name") << "playwave" << ErreurMci::VerbeInconnu;
     QTest::newRow("quoted verb") << "\"play\" wave" << ErreurMci::VerbeInconnu;
-    QTest::newRow("unclosed quote") << "open \"la fin.wav alias wave" << ErreurMci::GuillemetNonFerme;
-    QTest::newRow("unclosed quote on alias") << "open a.wav alias \"x" << ErreurMci::GuillemetNonFerme;
+    QTest::newRow("unclosed quote")
+            << "open \"la fin.wav alias wave" << ErreurMci::GuillemetNonFerme;
+    QTest::newRow("unclosed quote on alias")
+            << "open a.wav alias \"x" << ErreurMci::GuillemetNonFerme;
     QTest::newRow("open without name") << "open" << ErreurMci::NomManquant;
     QTest::newRow("play without name") << "play " << ErreurMci::NomManquant;
     QTest::newRow("close without name") << "close" << ErreurMci::NomManquant;
     QTest::newRow("empty quoted name") << "open \"\" alias wave" << ErreurMci::NomManquant;
     QTest::newRow("alias without value") << "open a.wav alias" << ErreurMci::ValeurManquante;
-    QTest::newRow("alias with empty value") << "open a.wav alias \"\"" << ErreurMci::ValeurManquante;
+    QTest::newRow("alias with empty value")
+            << "open a.wav alias \"\"" << ErreurMci::ValeurManquante;
     QTest::newRow("type without value") << "open a.mid type" << ErreurMci::ValeurManquante;
     QTest::newRow("unknown keyword on open") << "open a.wav nom wave" << ErreurMci::MotCleInconnu;
     QTest::newRow("fullscreen is for play") << "open a.avi fullscreen" << ErreurMci::MotCleInconnu;
@@ -135,8 +137,8 @@ void TstCommandesMci::commandesFautives_data()
     QTest::newRow("type twice") << "open a type sequencer type sequencer"
                                 << ErreurMci::MotCleEnDouble;
     QTest::newRow("wait twice") << "play wave wait wait" << ErreurMci::MotCleEnDouble;
-    QTest::newRow("fullscreen twice") << "play f.avi fullscreen FULLSCREEN"
-                                      << ErreurMci::MotCleEnDouble;
+    QTest::newRow("fullscreen twice")
+            << "play f.avi fullscreen FULLSCREEN" << ErreurMci::MotCleEnDouble;
     QTest::newRow("unknown type") << "open a.mid type cdaudio alias song" << ErreurMci::TypeInconnu;
 }
 

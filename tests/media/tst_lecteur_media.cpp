@@ -13,8 +13,7 @@ class MciEspion : public Mci
 public:
     explicit MciEspion(std::unique_ptr<FabriquePeripheriques> fabrique)
         : Mci(std::move(fabrique))
-    {
-    }
+    {}
 
     quint32 mciSendString(const QString &commande) override
     {
@@ -85,14 +84,14 @@ void TstLecteurMedia::commandesSelonLExtension_data()
     QTest::newRow("WAV") << "FIN.WAV"
                          << QStringList{"open FIN.WAV alias wave", "play wave wait", "close wave"};
     QTest::newRow("mid") << "Air.Mid"
-                         << QStringList{"open Air.Mid type sequencer alias song",
-                                        "play song wait", "close song"};
+                         << QStringList{"open Air.Mid type sequencer alias song", "play song wait",
+                                        "close song"};
     QTest::newRow("avi") << "Film.AVI" << QStringList{"play Film.AVI fullscreen"};
     QTest::newRow("blank quoted") << "mes sons/la fin.wav"
                                   << QStringList{"open \"mes sons/la fin.wav\" alias wave",
                                                  "play wave wait", "close wave"};
-    QTest::newRow("blank quoted film") << "un film.avi"
-                                       << QStringList{"play \"un film.avi\" fullscreen"};
+    QTest::newRow("blank quoted film")
+            << "un film.avi" << QStringList{"play \"un film.avi\" fullscreen"};
     QTest::newRow("blank quoted midi") << "mon air.mid"
                                        << QStringList{"open \"mon air.mid\" type sequencer alias "
                                                       "song",
@@ -173,7 +172,8 @@ void TstLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
     m_lecteur->FichierMedia = "texte.mid";
     m_lecteur->JouerFichier();
     QCOMPARE(m_boite.appels.size(), 3);
-    QVERIFY(m_boite.appels.at(0).texte.startsWith(texteErreurMci(quint32(ErreurMci::FormatIllisible))));
+    QVERIFY(m_boite.appels.at(0).texte.startsWith(
+            texteErreurMci(quint32(ErreurMci::FormatIllisible))));
     QVERIFY(m_boite.appels.at(0).texte.endsWith(
             " [Commande: open texte.mid type sequencer alias song]"));
 }
@@ -224,7 +224,8 @@ void TstLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
     m_lecteur->EnvoyerCommandeMCI("open son.wav alias wave");
     QVERIFY(m_boite.appels.isEmpty());
     m_lecteur->EnvoyerCommandeMCI("jouer wave");
-    QCOMPARE(m_boite.textes(), QStringList({texteErreurMci(quint32(ErreurMci::VerbeInconnu)) + " [Commande: jouer wave]"}));
+    QCOMPARE(m_boite.textes(), QStringList({texteErreurMci(quint32(ErreurMci::VerbeInconnu))
+                                            + " [Commande: jouer wave]"}));
 }
 
 QTEST_MAIN(TstLecteurMedia)

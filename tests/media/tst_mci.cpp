@@ -59,8 +59,8 @@ void TstMci::ouvrirJouerFermer()
     QCOMPARE(m_mci->mciSendString("open Paironde1.Wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
-    QCOMPARE(m_fabrique->journal(), QStringList({"open Paironde1.Wav", "play Paironde1.Wav",
-                                                 "close Paironde1.Wav"}));
+    QCOMPARE(m_fabrique->journal(),
+             QStringList({"open Paironde1.Wav", "play Paironde1.Wav", "close Paironde1.Wav"}));
     // Closed means gone: the alias no longer answers.
     QCOMPARE(m_mci->mciSendString("play wave"), code(ErreurMci::AliasInconnu));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "media/fabriquefactice.h"
+#include "media/fabriquegstreamer.h"
 #include "media/fabriqueperipheriques.h"
 
 #include <QString>

@@ -1,0 +1,22 @@
+// Devices played with GStreamer, on the sound and picture outputs the program chooses.
+#pragma once
+
+#include "media/fabriqueperipheriques.h"
+
+class FabriqueGStreamer : public FabriquePeripheriques
+{
+public:
+    // Outputs are GStreamer sink descriptions; empty means autoaudiosink and autovideosink.
+    FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo);
+
+    bool existe(const QString &fichier) const override;
+    std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) override;
+
+private:
+    QString m_sortieAudio;
+    QString m_sortieVideo;
+};
+
+// Tests pass for instance "fakesink sync=true", a silent output that keeps real time.
+std::unique_ptr<FabriquePeripheriques> fabriqueGStreamer(const QString &sortieAudio = {},
+                                                         const QString &sortieVideo = {});

@@ -1,0 +1,145 @@
+// GStreamer state changes and bus messages, turned into media-control results.
+#include "media/pipelinegstreamer.h"
+
+#include <gst/gst.h>
+#include <gst/video/videooverlay.h>
+
+#include <memory>
+
+namespace {
+
+// Long enough for the synthesiser to load its sound font.
+constexpr GstClockTime delaiPreparation = 10 * GST_SECOND;
+// Beyond the length of the file, before a play that waits gives up.
+constexpr GstClockTime margeLecture = 10 * GST_SECOND;
+
+struct LibererMessage
+{
+    void operator()(GstMessage *m) const { gst_message_unref(m); }
+};
+using Message = std::unique_ptr<GstMessage, LibererMessage>;
+
+struct LibererObjet
+{
+    void operator()(gpointer o) const { gst_object_unref(o); }
+};
+using Bus = std::unique_ptr<GstBus, LibererObjet>;
+
+Bus busDe(GstElement *pipeline)
+{
+    return Bus(gst_element_get_bus(pipeline));
+}
+
+Message attendreMessage(GstElement *pipeline, GstClockTime delai, int types)
+{
+    return Message(gst_bus_timed_pop_filtered(busDe(pipeline).get(), delai,
+                                              static_cast<GstMessageType>(types)));
+}
+
+// An output that cannot be opened is not the file's fault.
+ErreurMci erreurDe(GstMessage *message, ErreurMci sinon)
+{
+    if (message == nullptr || GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR)
+        return sinon;
+    GError *erreur = nullptr;
+    gst_message_parse_error(message, &erreur, nullptr);
+    const bool sortie = erreur->domain == GST_RESOURCE_ERROR
+                        && (erreur->code == GST_RESOURCE_ERROR_OPEN_WRITE
+                            || erreur->code == GST_RESOURCE_ERROR_OPEN_READ_WRITE
+                            || erreur->code == GST_RESOURCE_ERROR_WRITE
+                            || erreur->code == GST_RESOURCE_ERROR_BUSY);
+    g_error_free(erreur);
+    return sortie ? ErreurMci::SortieIndisponible : sinon;
+}
+
+GstBusSyncReply surMessageSynchrone(GstBus *, GstMessage *message, gpointer fenetre)
+{
+    if (!gst_is_video_overlay_prepare_window_handle_message(message))
+        return GST_BUS_PASS;
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)),
+                                        *static_cast<quintptr *>(fenetre));
+    gst_message_unref(message);
+    return GST_BUS_DROP;
+}
+
+} // namespace
+
+PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
+    : m_pipeline(pipeline)
+{
+    if (g_object_is_floating(m_pipeline))
+        gst_object_ref_sink(m_pipeline);
+}
+
+PipelineGStreamer::~PipelineGStreamer()
+{
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    gst_bus_set_sync_handler(busDe(m_pipeline).get(), nullptr, nullptr, nullptr);
+    gst_object_unref(m_pipeline);
+}
+
+void PipelineGStreamer::dessinerDans(quintptr fenetre)
+{
+    m_fenetre = fenetre;
+    gst_bus_set_sync_handler(busDe(m_pipeline).get(), surMessageSynchrone, &m_fenetre, nullptr);
+}
+
+ErreurMci PipelineGStreamer::preparer()
+{
+    switch (gst_element_set_state(m_pipeline, GST_STATE_PAUSED)) {
+    case GST_STATE_CHANGE_FAILURE:
+        return erreurDe(attendreMessage(m_pipeline, 0, GST_MESSAGE_ERROR).get(),
+                        ErreurMci::FormatIllisible);
+    case GST_STATE_CHANGE_ASYNC: {
+        const Message m = attendreMessage(m_pipeline, delaiPreparation,
+                                          GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
+        if (m && GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_ASYNC_DONE)
+            return ErreurMci::Aucune;
+        return erreurDe(m.get(), ErreurMci::FormatIllisible);
+    }
+    case GST_STATE_CHANGE_SUCCESS:
+    case GST_STATE_CHANGE_NO_PREROLL:
+        break;
+    }
+    return ErreurMci::Aucune;
+}
+
+ErreurMci PipelineGStreamer::demarrer()
+{
+    if (gst_element_set_state(m_pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        return erreurDe(attendreMessage(m_pipeline, 0, GST_MESSAGE_ERROR).get(),
+                        ErreurMci::LectureInterrompue);
+    return ErreurMci::Aucune;
+}
+
+ErreurMci PipelineGStreamer::attendreFin()
+{
+    gint64 duree = 0;
+    const GstClockTime delai
+            = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0
+                      ? static_cast<GstClockTime>(duree) + margeLecture
+                      : GST_CLOCK_TIME_NONE;
+    const Message m = attendreMessage(m_pipeline, delai, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+    if (m && GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS)
+        return ErreurMci::Aucune;
+    return erreurDe(m.get(), ErreurMci::LectureInterrompue);
+}
+
+std::optional<ErreurMci> PipelineGStreamer::fin()
+{
+    const Message m = attendreMessage(m_pipeline, 0, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+    if (!m)
+        return std::nullopt;
+    if (GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS)
+        return ErreurMci::Aucune;
+    return erreurDe(m.get(), ErreurMci::LectureInterrompue);
+}
+
+void PipelineGStreamer::arreter()
+{
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    // An end or an error left on the bus belongs to the play that is over.
+    const Bus bus = busDe(m_pipeline);
+    gst_bus_set_flushing(bus.get(), TRUE);
+    gst_bus_set_flushing(bus.get(), FALSE);
+}

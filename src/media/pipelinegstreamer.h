@@ -1,0 +1,35 @@
+// One GStreamer pipeline and the states a device moves it through.
+#pragma once
+
+#include "media/erreurmci.h"
+
+#include <QtGlobal>
+#include <optional>
+
+typedef struct _GstElement GstElement;
+
+class PipelineGStreamer
+{
+public:
+    // Takes the pipeline over; the destructor stops it and frees it.
+    explicit PipelineGStreamer(GstElement *pipeline);
+    ~PipelineGStreamer();
+    PipelineGStreamer(const PipelineGStreamer &) = delete;
+    PipelineGStreamer &operator=(const PipelineGStreamer &) = delete;
+
+    // Video sinks will draw into this native window.
+    void dessinerDans(quintptr fenetre);
+    // Pauses on the first data: a file that cannot be played fails here.
+    ErreurMci preparer();
+    ErreurMci demarrer();
+    // Blocks, with no event loop, until the end of the file or an error.
+    ErreurMci attendreFin();
+    // Without blocking: nothing while the file still plays.
+    std::optional<ErreurMci> fin();
+    // Back to the start, outputs released.
+    void arreter();
+
+private:
+    GstElement *m_pipeline;
+    quintptr m_fenetre = 0;
+};

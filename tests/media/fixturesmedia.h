@@ -1,0 +1,19 @@
+// Small media files written at run time, so that the tests carry no sound or film of their own.
+#pragma once
+
+#include <QString>
+
+namespace fixtures {
+
+// 16-bit mono PCM, a plain tone.
+bool ecrireWav(const QString &chemin, int millisecondes);
+// A one-track standard MIDI file of four eighth notes at 120 beats a minute: one second.
+bool ecrireMidi(const QString &chemin);
+constexpr int dureeMidiMs = 1000;
+// Motion-JPEG frames of the test pattern, 15 a second.
+bool ecrireAvi(const QString &chemin, int images);
+constexpr int imagesParSeconde = 15;
+// Any file that is not a sound, to be renamed with a sound's extension.
+bool ecrireTexte(const QString &chemin);
+
+} // namespace fixtures

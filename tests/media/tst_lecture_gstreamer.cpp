@@ -1,0 +1,320 @@
+// Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
+#include "boiteenregistree.h"
+#include "fixturesmedia.h"
+#include "media/fenetrevideo.h"
+#include "media/lecteurmedia.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr char sortieMuette[] = "fakesink sync=true";
+constexpr int dureeSonMs = 600;
+constexpr int imagesFilm = 45;
+constexpr int dureeFilmMs = 1000 * imagesFilm / fixtures::imagesParSeconde;
+
+quint32 code(ErreurMci e)
+{
+    return static_cast<quint32>(e);
+}
+
+QPointer<FenetreVideo> fenetreVisible()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+} // namespace
+
+class TstLectureGStreamer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sonAttenduJusquaSaFin();
+    void midiJoueJusquaSaFin();
+    void fichierIllisibleRefuseALOuverture_data();
+    void fichierIllisibleRefuseALOuverture();
+    void fichierIntrouvable();
+    void sortieIndisponible();
+    void nomAvecBlancs();
+    void filmDemarreSansAttendreEtSeFermeALaFin();
+    void filmFermeParEchap();
+    void filmFermeParUnClic();
+    void fermerToutDetruitLaFenetre();
+    void destructionDuLecteurDetruitLaFenetre();
+    void jouerFichierSonSansBoite();
+    void sonIllisibleDonneSesBoites();
+    void deuxFabriquesSansRisque();
+    void sortieParDefautSansCarteSon();
+    void sonDeVictoire();
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_ancienDossier;
+    std::unique_ptr<Mci> m_mci;
+};
+
+void TstLectureGStreamer::initTestCase()
+{
+    QVERIFY(m_dossier.isValid());
+    const QDir d(m_dossier.path());
+    QVERIFY(fixtures::ecrireWav(d.filePath("son.wav"), dureeSonMs));
+    QVERIFY(fixtures::ecrireWav(d.filePath("la fin.wav"), dureeSonMs));
+    QVERIFY(fixtures::ecrireMidi(d.filePath("air.mid")));
+    QVERIFY(fixtures::ecrireAvi(d.filePath("film.avi"), imagesFilm));
+    QVERIFY(fixtures::ecrireTexte(d.filePath("texte.wav")));
+    QVERIFY(fixtures::ecrireTexte(d.filePath("texte.mid")));
+    QVERIFY(fixtures::ecrireTexte(d.filePath("texte.avi")));
+    QVERIFY(QFile(d.filePath("vide.wav")).open(QIODevice::WriteOnly));
+    // Names are resolved against the current directory, as the game does.
+    m_ancienDossier = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dossier.path()));
+}
+
+void TstLectureGStreamer::init()
+{
+    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette, sortieMuette));
+}
+
+void TstLectureGStreamer::cleanup()
+{
+    m_mci.reset();
+    QVERIFY(!fenetreVisible());
+}
+
+void TstLectureGStreamer::sonAttenduJusquaSaFin()
+{
+    QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
+    QElapsedTimer chrono;
+    chrono.start();
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::midiJoueJusquaSaFin()
+{
+    QCOMPARE(m_mci->mciSendString("open air.mid type sequencer alias song"), 0u);
+    QElapsedTimer chrono;
+    chrono.start();
+    QCOMPARE(m_mci->mciSendString("play song wait"), 0u);
+    QVERIFY2(chrono.elapsed() >= fixtures::dureeMidiMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    // Played to its end, the same device can play again.
+    QCOMPARE(m_mci->mciSendString("play song wait"), 0u);
+    QCOMPARE(m_mci->mciSendString("close song"), 0u);
+}
+
+void TstLectureGStreamer::fichierIllisibleRefuseALOuverture_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::newRow("text as wav") << "open texte.wav alias wave";
+    QTest::newRow("empty wav") << "open vide.wav alias wave";
+    QTest::newRow("text as midi") << "open texte.mid type sequencer alias song";
+    QTest::newRow("wave as midi") << "open son.wav type sequencer alias song";
+    QTest::newRow("text as film") << "open texte.avi alias film";
+    QTest::newRow("text played as film") << "play texte.avi fullscreen";
+}
+
+void TstLectureGStreamer::fichierIllisibleRefuseALOuverture()
+{
+    QFETCH(QString, commande);
+    QCOMPARE(m_mci->mciSendString(commande), code(ErreurMci::FormatIllisible));
+    QVERIFY(!fenetreVisible());
+    // Nothing stayed open under the alias.
+    QCOMPARE(m_mci->mciSendString("close wave"), code(ErreurMci::AliasInconnu));
+    QCOMPARE(m_mci->mciSendString("close song"), code(ErreurMci::AliasInconnu));
+    QCOMPARE(m_mci->mciSendString("close film"), code(ErreurMci::AliasInconnu));
+}
+
+void TstLectureGStreamer::fichierIntrouvable()
+{
+    QCOMPARE(m_mci->mciSendString("open absent.wav alias wave"),
+             code(ErreurMci::FichierIntrouvable));
+    QCOMPARE(m_mci->mciSendString("play absent.avi fullscreen"),
+             code(ErreurMci::FichierIntrouvable));
+    // A folder is no file.
+    QVERIFY(QDir().mkpath("dossier.wav"));
+    QCOMPARE(m_mci->mciSendString("open dossier.wav alias wave"),
+             code(ErreurMci::FichierIntrouvable));
+}
+
+void TstLectureGStreamer::sortieIndisponible()
+{
+    Mci mci(fabriqueGStreamer(QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
+    QCOMPARE(mci.mciSendString("open son.wav alias wave"), code(ErreurMci::SortieIndisponible));
+    Mci sansElement(fabriqueGStreamer(QStringLiteral("sortiequinexistepas")));
+    QCOMPARE(sansElement.mciSendString("open son.wav alias wave"),
+             code(ErreurMci::PeripheriqueIndisponible));
+}
+
+void TstLectureGStreamer::nomAvecBlancs()
+{
+    QCOMPARE(m_mci->mciSendString("open \"la fin.wav\" alias wave"), 0u);
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
+    QVERIFY2(chrono.elapsed() < dureeFilmMs, qPrintable(QString::number(chrono.elapsed())));
+    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    QVERIFY(fenetre);
+    QVERIFY(fenetre->isFullScreen());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!fenetre->isVisible(), dureeFilmMs + 10000);
+    QVERIFY2(chrono.elapsed() >= dureeFilmMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    // The film closed itself: its name is free, and the next command frees the window.
+    QCOMPARE(m_mci->mciSendString("close film.avi"), code(ErreurMci::AliasInconnu));
+    QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::filmFermeParEchap()
+{
+    QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    QVERIFY(fenetre);
+    QTest::keyClick(fenetre, Qt::Key_Space);
+    QVERIFY(fenetre->isVisible());
+    QTest::keyClick(fenetre, Qt::Key_Escape);
+    QVERIFY(!fenetre->isVisible());
+    // Stopped early, the film can be played again at once.
+    QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
+    QVERIFY(!fenetre);
+    QVERIFY(fenetreVisible());
+    QCOMPARE(m_mci->mciSendString("close film.avi"), 0u);
+    QVERIFY(!fenetreVisible());
+}
+
+void TstLectureGStreamer::filmFermeParUnClic()
+{
+    QCOMPARE(m_mci->mciSendString("open film.avi alias film"), 0u);
+    QVERIFY(!fenetreVisible());
+    QCOMPARE(m_mci->mciSendString("play film fullscreen"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    QVERIFY(fenetre);
+    QTest::mouseClick(fenetre, Qt::LeftButton);
+    QVERIFY(!fenetre->isVisible());
+    // An alias opened by hand stays open until it is closed.
+    QCOMPARE(m_mci->mciSendString("play film"), 0u);
+    QVERIFY(fenetre->isVisible());
+    QVERIFY(!fenetre->isFullScreen());
+    QCOMPARE(m_mci->mciSendString("close film"), 0u);
+    QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::fermerToutDetruitLaFenetre()
+{
+    QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
+    QCOMPARE(m_mci->mciSendString("play wave"), 0u);
+    QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    QVERIFY(fenetre);
+    QCOMPARE(m_mci->mciSendString("close all"), 0u);
+    QVERIFY(!fenetre);
+    QCOMPARE(m_mci->mciSendString("close wave"), code(ErreurMci::AliasInconnu));
+}
+
+void TstLectureGStreamer::destructionDuLecteurDetruitLaFenetre()
+{
+    QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    QVERIFY(fenetre);
+    m_mci.reset();
+    QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::jouerFichierSonSansBoite()
+{
+    BoiteEnregistree boite;
+    LecteurMedia lecteur(*m_mci, boite);
+    lecteur.FichierMedia = "SON.wav";
+    QVERIFY(QFile::copy("son.wav", "SON.wav"));
+    QElapsedTimer chrono;
+    chrono.start();
+    lecteur.JouerFichier();
+    QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+
+    lecteur.FichierMedia = "air.MID";
+    QVERIFY(QFile::copy("air.mid", "air.MID"));
+    lecteur.JouerFichier();
+    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+
+    lecteur.FichierMedia = "la fin.wav";
+    lecteur.JouerFichier();
+    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TstLectureGStreamer::sonIllisibleDonneSesBoites()
+{
+    BoiteEnregistree boite;
+    LecteurMedia lecteur(*m_mci, boite);
+    lecteur.FichierMedia = "texte.wav";
+    lecteur.JouerFichier();
+    QCOMPARE(boite.textes(),
+             QStringList(
+                     {texteErreurMci(code(ErreurMci::FormatIllisible))
+                              + " [Commande: open texte.wav alias wave]",
+                      texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: play wave wait]",
+                      texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: close wave]"}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TstLectureGStreamer::deuxFabriquesSansRisque()
+{
+    Mci autre(fabriqueGStreamer(sortieMuette));
+    QCOMPARE(autre.mciSendString("open son.wav alias wave"), 0u);
+    QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
+    QCOMPARE(autre.mciSendString("close wave"), 0u);
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::sortieParDefautSansCarteSon()
+{
+    // With no sound card the automatic output falls back to a silent one that keeps real time.
+    Mci mci(fabriqueGStreamer());
+    QCOMPARE(mci.mciSendString("open son.wav alias wave"), 0u);
+    QElapsedTimer chrono;
+    chrono.start();
+    QCOMPARE(mci.mciSendString("play wave wait"), 0u);
+    QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(mci.mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::sonDeVictoire()
+{
+    const QString source = QStringLiteral(DOSSIER_DONNEES "/Paironde1.Wav");
+    if (!QFileInfo::exists(source))
+        QSKIP("the win sound has not been drawn yet");
+    QVERIFY(QFile::copy(source, "Paironde1.Wav"));
+    BoiteEnregistree boite;
+    LecteurMedia lecteur(*m_mci, boite);
+    lecteur.FichierMedia = "Paironde1.Wav";
+    lecteur.JouerFichier();
+    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+}
+
+QTEST_MAIN(TstLectureGStreamer)
+#include "tst_lecture_gstreamer.moc"

@@ -9,6 +9,8 @@
 #include "plateforme/polices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +20,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paironde.Paironde"));
     polices::charger();
+    // Qt's own texts (context menus, standard dialogs) speak French like the game.
+    QTranslator traductionQt;
+    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traductionQt);
 
     BoiteMessageQt boite;
     HorlogeSysteme horloge;

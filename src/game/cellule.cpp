@@ -3,12 +3,45 @@
 
 #include "game/images.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Screen readers meet a card as a button that can be pressed.
+class CelluleAccessible : public QAccessibleWidget
+{
+public:
+    explicit CelluleAccessible(Cellule *c) : QAccessibleWidget(c, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled() && widget()->isVisible())
+            static_cast<Cellule *>(widget())->activer();
+    }
+};
+
+QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1String("Cellule"))
+        return new CelluleAccessible(static_cast<Cellule *>(objet));
+    return nullptr;
+}
+
+} // namespace
+
 Cellule::Cellule(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
+    static const bool installee = (QAccessible::installFactory(fabriqueAccessible), true);
+    Q_UNUSED(installee);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Cellule::activer()
+{
+    emit appuyee(m_index);
+    emit relachee(m_index);
 }
 
 bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero)

@@ -54,6 +54,16 @@ void placer(QWidget *w, std::string_view nom)
     }
 }
 
+// What each face shows, in pair order, for screen readers: the shape, then its colours.
+const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
+    "",
+    "soleil jaune", "carré noir", "goutte bleue", "cœur rouge foncé",
+    "feuille vert foncé", "lune violet foncé", "triangle bleu marine", "étoile bleu foncé",
+    "hexagone gris", "anneau gris clair", "croix rouge", "trèfle vert",
+    "losange bleu sur fond noir", "fleur blanche sur fond vert", "éclair rouge sur fond vert",
+    "flèche rouge sur fond noir", "sablier blanc sur fond noir", "couronne jaune sur fond marron",
+    "nuage gris sur fond violet", "maison jaune sur fond vert foncé"};
+
 // The signed number format of the classic runtime: a blank stands for the plus sign.
 QString nombreSigne(int n)
 {
@@ -95,9 +105,12 @@ void Jeu::creerControles()
     const QFont gras12 = polices::police(polices::Famille::MsSansSerif, 12, true);
     const QFont gras135 = polices::police(polices::Famille::MsSansSerif, 13.5, true);
 
-    auto etiquette = [this](const char *nom, const QString &texte, const QFont &f, bool bordure) {
-        auto *l = new QLabel(texte, m_fond);
+    auto etiquette = [this](const char *nom, const QString &texte, const QFont &f, bool bordure,
+                            const QString &role = QString()) {
+        auto *l = new QLabel(m_fond);
         l->setObjectName(QLatin1String(nom));
+        l->setProperty("role", role);
+        ecrire(l, texte);
         l->setFont(f);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (bordure)
@@ -163,12 +176,15 @@ void Jeu::creerControles()
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, BoutonNouvPartie, &QPushButton::click);
 
-    EtatAffichage[0] = etiquette("EtatAffichage(0)", QString(), gras12, true);
-    EtatAffichage[1] = etiquette("EtatAffichage(1)", QString(), gras12, true);
+    EtatAffichage[0] = etiquette("EtatAffichage(0)", QString(), gras12, true,
+                                 QStringLiteral("Ligne d'état"));
+    EtatAffichage[1] = etiquette("EtatAffichage(1)", QString(), gras12, true,
+                                 QStringLiteral("Heure courante"));
     Label1 = etiquette("Label1", QStringLiteral("Pts"), gras12, false);
     colorer(Label1, Creme);
-    AfficheSco = etiquette("AfficheSco", QString(), gras135, true);
-    temps = etiquette("temps", QStringLiteral("0:00:00"), gras135, true);
+    AfficheSco = etiquette("AfficheSco", QString(), gras135, true, QStringLiteral("Score"));
+    temps = etiquette("temps", QStringLiteral("0:00:00"), gras135, true,
+                      QStringLiteral("Temps de jeu"));
     Coup = etiquette("Coup", QStringLiteral("Coup1"), gras135, true);
 
     for (int c = 0; c < NbCartes; ++c) {
@@ -179,6 +195,7 @@ void Jeu::creerControles()
         connect(cellule, &Cellule::relachee, this, &Jeu::Carte_MouseUp);
         Carte[c] = cellule;
         m_textesEtat.insert(cellule, QStringLiteral("Cartes a retourner"));
+        decrireCarte(c);
     }
     // The status panels sit on top of the board, the right one over the left.
     EtatAffichage[0]->raise();
@@ -194,6 +211,11 @@ void Jeu::creerControles()
     m_textesEtat.insert(Option2, QStringLiteral("Le niveau de difficulté"));
     m_textesEtat.insert(EtatAffichage[0], QStringLiteral("Heure courante"));
     m_textesEtat.insert(EtatAffichage[1], QStringLiteral("Heure courante"));
+    for (QPushButton *b : {BoutonAide, BoutonNouvPartie})
+        b->setAccessibleDescription(m_textesEtat.value(b));
+    Pause->setAccessibleDescription(m_textesEtat.value(Pause));
+    Option1->setAccessibleDescription(m_textesEtat.value(Option1));
+    Option2->setAccessibleDescription(m_textesEtat.value(Option2));
 
     m_fond->setMouseTracking(true);
     m_fond->installEventFilter(this);
@@ -312,6 +334,30 @@ void Jeu::mettreImage(int carte, const QString &fichier)
     if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte[carte])
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
+    decrireCarte(carte);
+}
+
+void Jeu::decrireCarte(int carte)
+{
+    const geometrie::Case k = geometrie::caseDeCarte(carte);
+    QString etat;
+    if (!m_partie.surPlateau(carte))
+        etat = QStringLiteral("retirée du plateau");
+    else if (Carte[carte]->fichier().isEmpty() || Carte[carte]->fichier() == FichierDos
+             || Carte[carte]->fichier() == FichierDosAppuye)
+        etat = QStringLiteral("face cachée");
+    else
+        etat = QString::fromUtf8(DescriptionsFaces[m_partie.PaireCarte[carte]]);
+    Carte[carte]->setAccessibleName(
+        QStringLiteral("Carte rangée %1, colonne %2 : %3").arg(k.rangee + 1).arg(k.colonne + 1).arg(etat));
+}
+
+void Jeu::ecrire(QLabel *etiquette, const QString &texte)
+{
+    etiquette->setText(texte);
+    const QString role = etiquette->property("role").toString();
+    if (!role.isEmpty())
+        etiquette->setAccessibleName(role + QStringLiteral(" : ") + texte);
 }
 
 void Jeu::Melanger()
@@ -351,6 +397,7 @@ void Jeu::Carte_MouseUp(int index)
         setCaptionAfficheSco(QString::number(m_partie.NbPaires));
         Carte[index]->hide();
         Carte[tour.precedente]->hide();
+        decrireCarte(index);
     }
     if (tour.precedente != AucuneCarte)
         mettreImage(tour.precedente, FichierDos);
@@ -359,7 +406,7 @@ void Jeu::Carte_MouseUp(int index)
 
 void Jeu::setCaptionAfficheSco(const QString &texte)
 {
-    AfficheSco->setText(texte);
+    ecrire(AfficheSco, texte);
     AfficheSco_Change();
 }
 
@@ -387,7 +434,7 @@ void Jeu::AfficheSco_Change()
 
 void Jeu::Minuterie4_Timer()
 {
-    temps->setText(Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
+    ecrire(temps, Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
 }
 
 void Jeu::Pause_Click()
@@ -494,9 +541,11 @@ void Jeu::nouvellePartie()
         c->setEnabled(true);
     Minuterie4->start();
     Melanger();
-    for (Cellule *c : Carte)
-        c->show();
     m_partie.remettreCartes();
+    for (Cellule *c : Carte) {
+        c->show();
+        decrireCarte(c->index());
+    }
     m_partie.NbCoups = 0;
     setCaptionCoup();
     // The pause box belongs to the game it paused: the new game's clock runs.
@@ -553,9 +602,9 @@ void Jeu::MenuPoitAProp_Click()
 
 void Jeu::Form_MouseMove()
 {
-    EtatAffichage[0]->setText(Titre);
-    EtatAffichage[1]->setText(QLocale::system().toString(m_services.horloge.heureDuJour(),
-                                                          QLocale::ShortFormat));
+    ecrire(EtatAffichage[0], Titre);
+    ecrire(EtatAffichage[1], QLocale::system().toString(m_services.horloge.heureDuJour(),
+                                                        QLocale::ShortFormat));
 }
 
 bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
@@ -568,7 +617,7 @@ bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
             if (!m_fond->childAt(souris->position().toPoint()))
                 Form_MouseMove();
         } else if (const auto texte = m_textesEtat.constFind(objet); texte != m_textesEtat.cend()) {
-            EtatAffichage[0]->setText(*texte);
+            ecrire(EtatAffichage[0], *texte);
         }
     }
     return QMainWindow::eventFilter(objet, evenement);

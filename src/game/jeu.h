@@ -95,6 +95,10 @@ private:
     // Puts a picture file into a card, noting the files that cannot be read.
     void mettreImage(int carte, const QString &fichier);
     QString faceDe(int carte) const;
+    // What a screen reader says of a card: its place, and what it shows or that it has left.
+    void decrireCarte(int carte);
+    // Writes a value label's caption, and the name a screen reader gives it.
+    static void ecrire(QLabel *etiquette, const QString &texte);
 
     ServicesJeu m_services;
     Partie m_partie;

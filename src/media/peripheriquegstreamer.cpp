@@ -18,10 +18,14 @@ struct LibererErreur
 };
 using Erreur = std::unique_ptr<GError, LibererErreur>;
 
+// Frees an element nobody took, whether its reference is still floating or not.
 void libererElement(GstElement *element)
 {
-    if (element != nullptr)
-        gst_object_unref(element);
+    if (element == nullptr)
+        return;
+    if (g_object_is_floating(element))
+        gst_object_ref_sink(element);
+    gst_object_unref(element);
 }
 
 // Blanks and quotes in a file name would not survive a pipeline description, so the file is
@@ -68,8 +72,7 @@ GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
     if (lecteur == nullptr || audio == nullptr || video == nullptr) {
         g_free(uri);
         for (GstElement *e : {lecteur, audio, video})
-            if (e != nullptr)
-                gst_object_unref(gst_object_ref_sink(e));
+            libererElement(e);
         return nullptr;
     }
     g_object_set(lecteur, "uri", uri, "audio-sink", audio, "video-sink", video, nullptr);

@@ -1,0 +1,249 @@
+// Building the About window and running its slide.
+#include "about/aboutbox.h"
+
+#include "about/illustrations.h"
+#include "plateforme/polices.h"
+#include "plateforme/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct Place {
+    std::string_view nom;
+    int gauche, haut, largeur, hauteur;
+};
+
+// Places in twips; the labels' are within the inside of Picture1, the others within the window.
+constexpr std::array places {
+    Place {"Picture1", 810, 780, 3375, 1320},
+    Place {"Label2", 75, 75, 2775, 240},
+    Place {"Label3", 180, 420, 2775, 240},
+    Place {"Label4", 120, 825, 2775, 240},
+    Place {"Label5", 1020, 2175, 3015, 1800},
+    Place {"Picture2", 1035, 4080, 1725, 2235},
+    Place {"Image1", 315, 4305, 480, 480},
+    Place {"Image2", 3540, 4275, 480, 480},
+    Place {"BTN_OK", 3105, 5340, 1560, 705},
+};
+
+constexpr QRect fenetre = twips::rect(2145, 435, 4875, 6315);
+
+constexpr QRgb vertPale = qRgb(192, 255, 192);
+constexpr QRgb cyanPale = qRgb(192, 255, 255);
+constexpr QRgb faceBouton = qRgb(192, 192, 192);
+
+template<typename Controle> Controle *creer(QWidget *parent, std::string_view nom)
+{
+    const auto place = std::find_if(
+        places.begin(), places.end(), [nom](const Place &p) { return p.nom == nom; });
+    Q_ASSERT(place != places.end());
+    auto *controle = new Controle(parent);
+    controle->setObjectName(QLatin1String(nom.data(), static_cast<qsizetype>(nom.size())));
+    controle->setGeometry(twips::rect(place->gauche, place->haut, place->largeur, place->hauteur));
+    return controle;
+}
+
+// Every colour group gets the same colours: Picture1 is disabled, and its labels must not
+// turn grey with it.
+void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(role, couleur);
+    controle->setPalette(palette);
+}
+
+void remplir(QWidget *controle, const QColor &fond)
+{
+    colorer(controle, QPalette::Window, fond);
+    controle->setAutoFillBackground(true);
+}
+
+// The classic single border: one black line.
+void encadrer(QFrame *controle)
+{
+    controle->setFrameStyle(QFrame::Box | QFrame::Plain);
+    controle->setLineWidth(1);
+    colorer(controle, QPalette::WindowText, Qt::black);
+}
+
+} // namespace
+
+AboutBox *AboutBox::ouvrir()
+{
+    AboutBox *ouverte = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        // A closed window stays hidden until its deletion comes round; it is not open any more.
+        if (auto *about = qobject_cast<AboutBox *>(w); about && about->isVisible())
+            ouverte = about;
+    }
+    if (ouverte) {
+        ouverte->setWindowState(ouverte->windowState() & ~Qt::WindowMinimized);
+    } else {
+        // Owned by its own close: Qt::WA_DeleteOnClose deletes it.
+        ouverte = new AboutBox;
+        ouverte->show();
+    }
+    ouverte->raise();
+    ouverte->activateWindow();
+    return ouverte;
+}
+
+AboutBox::AboutBox()
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Paironde v2.0"));
+    setGeometry(fenetre);
+    setFixedSize(fenetre.size());
+    remplir(this, vertPale);
+    polices::charger();
+    setFont(polices::police(polices::Famille::System, 9.75, true));
+
+    m_minuterie = new QTimer(this);
+    m_minuterie->setObjectName(QStringLiteral("glissement"));
+    m_minuterie->setTimerType(Qt::PreciseTimer);
+    m_minuterie->setInterval(periodeImage);
+    connect(m_minuterie, &QTimer::timeout, this, &AboutBox::imageSuivante);
+
+    creerControles();
+    Form_Load();
+}
+
+void AboutBox::creerControles()
+{
+    Picture1 = creer<QFrame>(this, "Picture1");
+    encadrer(Picture1);
+    Picture1->setEnabled(false);
+    m_dedansPicture1 = new QWidget(Picture1);
+    m_dedansPicture1->setGeometry(Picture1->contentsRect());
+    remplir(m_dedansPicture1, cyanPale);
+
+    const std::array lignes {
+        std::pair {&Label2, "Label2"},
+        std::pair {&Label3, "Label3"},
+        std::pair {&Label4, "Label4"},
+    };
+    for (const auto &[label, nom] : lignes) {
+        *label = creer<QLabel>(m_dedansPicture1, nom);
+        (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        remplir(*label, cyanPale);
+        colorer(*label, QPalette::WindowText, Qt::black);
+    }
+    Label2->setText(QStringLiteral("Paironde v2.0"));
+    Label3->setText(QStringLiteral("Le jeu des paires"));
+    Label4->setText(QStringLiteral("Tobrel KANDIZ"));
+
+    Label5 = creer<QLabel>(this, "Label5");
+    // A frame would be drawn in the text's blue; the border is black.
+    Label5->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: rgb(0, 0, 192);"
+                                         " border: 1px solid black; }"));
+    Label5->setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setWordWrap(true);
+    Label5->setText(QStringLiteral("Paironde v2.0\n"
+                                   "Le jeu des paires\n"
+                                   "\n"
+                                   "Écrit par Tobrel KANDIZ\n"
+                                   "\n"
+                                   "Dessins et sons : faits par le programme lui-même\n"
+                                   "Logiciel libre, sans garantie"));
+
+    Picture2 = creer<QLabel>(this, "Picture2");
+    encadrer(Picture2);
+    remplir(Picture2, faceBouton);
+    // A picture box shows its picture at its own size from the top left, cut at the border.
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture2->setFocusPolicy(Qt::StrongFocus);
+
+    Image1 = creer<QLabel>(this, "Image1");
+    Image2 = creer<QLabel>(this, "Image2");
+    for (QLabel *image : {Image1, Image2})
+        image->setScaledContents(true);
+
+    BTN_OK = creer<QPushButton>(this, "BTN_OK");
+    BTN_OK->setText(QStringLiteral("OK"));
+    BTN_OK->setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
+    BTN_OK->installEventFilter(this);
+    connect(BTN_OK, &QPushButton::clicked, this, &AboutBox::BTN_OK_Click);
+
+    setTabOrder(BTN_OK, Picture2);
+    BTN_OK->setFocus();
+}
+
+void AboutBox::Form_Load()
+{
+    const qreal ratio = devicePixelRatio();
+    setWindowIcon(QIcon(illustrations::charger(QStringLiteral("Paironde.Ico"), ratio)));
+    Picture2->setPixmap(illustrations::charger(QStringLiteral("Apropos.Bmp"), ratio));
+    Image1->setPixmap(illustrations::charger(QStringLiteral("Apropos1.Ico"), ratio));
+    Image2->setPixmap(illustrations::charger(QStringLiteral("Apropos2.Ico"), ratio));
+    // The slide starts with all three labels outside the visible part of the panel.
+    placerLabels();
+}
+
+void AboutBox::BTN_OK_GotFocus()
+{
+    // Labels already in place end the slide at once.
+    if (!m_glissement.fini() && !m_minuterie->isActive())
+        m_minuterie->start();
+}
+
+void AboutBox::BTN_OK_Click() { close(); }
+
+void AboutBox::BTN_OK_KeyPress() { close(); }
+
+void AboutBox::imageSuivante()
+{
+    if (m_glissement.avancer())
+        placerLabels();
+    if (m_glissement.fini())
+        m_minuterie->stop();
+}
+
+void AboutBox::placerLabels()
+{
+    using Ligne = Glissement::Ligne;
+    for (const auto &[label, ligne] : {std::pair {Label2, Ligne::Label2},
+             std::pair {Label3, Ligne::Label3}, std::pair {Label4, Ligne::Label4}})
+        label->move(twips::enPixels(m_glissement.gauche(ligne)), label->y());
+}
+
+bool AboutBox::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == BTN_OK) {
+        if (evenement->type() == QEvent::FocusIn) {
+            BTN_OK_GotFocus();
+        } else if (evenement->type() == QEvent::KeyPress) {
+            const auto *touche = static_cast<QKeyEvent *>(evenement);
+            // Tab and Backtab carry a character too, but they move the focus to Picture2.
+            const bool focus = touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
+            if (!focus && !touche->text().isEmpty()) {
+                BTN_OK_KeyPress();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void AboutBox::closeEvent(QCloseEvent *evenement)
+{
+    // The window is deleted soon after; nothing of the slide may outlive the close.
+    m_minuterie->stop();
+    QWidget::closeEvent(evenement);
+}

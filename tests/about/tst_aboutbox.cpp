@@ -203,6 +203,14 @@ void TstAboutBox::fenetre()
             && w->objectName() != QLatin1String("Picture2"))
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
     QVERIFY(controle(about, "Picture2")->focusPolicy() == Qt::StrongFocus);
+
+    // The panel takes no input: a click on it leaves the focus where it was.
+    QWidget *panneau = controle(about, "Picture1");
+    QVERIFY(!panneau->isEnabled());
+    QTest::mouseClick(
+        about->windowHandle(), Qt::LeftButton, {}, panneau->mapTo(about, panneau->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), controle(about, "BTN_OK"));
+    QVERIFY(about->isVisible());
 }
 
 void TstAboutBox::places_data()

@@ -2,6 +2,7 @@
 #include "about/aboutbox.h"
 
 #include "about/illustrations.h"
+#include "about/patienter.h"
 #include "plateforme/polices.h"
 #include "plateforme/twips.h"
 
@@ -213,6 +214,9 @@ void AboutBox::imageSuivante()
         placerLabels();
     if (m_glissement.fini())
         m_minuterie->stop();
+    // Each step is drawn before the next, as the labels slide in. The events run here may
+    // close the window, so nothing of it is touched after.
+    Patienter(1);
 }
 
 void AboutBox::placerLabels()

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <utility>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -35,6 +37,22 @@ template<typename Controle = QWidget> Controle *controle(const AboutBox *about, 
         qFatal("no control %s", nom);
     return c;
 }
+
+// Calls back when the watched widget moves.
+class FiltreDeplacement : public QObject
+{
+public:
+    explicit FiltreDeplacement(std::function<void()> rappel) : m_rappel(std::move(rappel)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Move && m_rappel)
+            std::exchange(m_rappel, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_rappel;
+};
 
 QTimer *minuterie(const AboutBox *about) { return controle<QTimer>(about, "glissement"); }
 
@@ -601,6 +619,7 @@ void TstAboutBox::fermetureEnPleinGlissement_data()
     QTest::newRow("OK") << "OK";
     QTest::newRow("key") << "key";
     QTest::newRow("close box") << "close box";
+    QTest::newRow("inside a step") << "inside a step";
 }
 
 void TstAboutBox::fermetureEnPleinGlissement()
@@ -617,8 +636,16 @@ void TstAboutBox::fermetureEnPleinGlissement()
             about->windowHandle(), Qt::LeftButton, {}, ok->mapTo(about, ok->rect().center()));
     } else if (moyen == QLatin1String("key")) {
         QTest::keyClick(about->windowHandle(), 'x');
-    } else {
+    } else if (moyen == QLatin1String("close box")) {
         about->windowHandle()->close();
+    } else {
+        // The close waits among the events a step lets run, so it lands inside the step.
+        QWidget *label = controle(about, "Label2");
+        FiltreDeplacement filtre([about] {
+            QMetaObject::invokeMethod(about, &QWidget::close, Qt::QueuedConnection);
+        });
+        label->installEventFilter(&filtre);
+        QTRY_VERIFY(about.isNull());
     }
     QVERIFY(about.isNull() || !about->isVisible());
     QVERIFY(m.isNull() || !m->isActive());

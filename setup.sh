@@ -15,7 +15,7 @@ paquets=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-x timgm6mb-soundfont
-  fonts-wine fonts-dejavu-core
+  fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 # What the tests add: a real X server with a driver, screenshots and a session bus for the
 # screen-reader interface, the package checkers, and the sanitizer, fuzzer and leak tools.

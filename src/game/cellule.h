@@ -19,6 +19,8 @@ public:
     // The name of the file last put into the cell, as a player would name what it shows.
     QString fichier() const { return m_fichier; }
     bool montreRemplacant() const { return m_image.isNull(); }
+    // 2 when the picture was drawn for a scaled screen.
+    qreal finesseImage() const { return m_image.devicePixelRatio(); }
     // A screen reader's "press" turns the card as a click does.
     void activer();
 

@@ -7,8 +7,8 @@ namespace polices {
 
 enum class Famille { MsSansSerif, System };
 
-// Loads the look-alike faces once (Debian's fonts-wine); without them the
-// fonts fall back to DejaVu Sans.
+// Loads the look-alike faces once (Debian's fonts-wine), on an unscaled screen; without
+// them the fonts fall back to Liberation Sans, then DejaVu Sans.
 void charger();
 
 // A face at a size in points of the design (96 dots per inch), set in

@@ -10,10 +10,7 @@
 FabriqueGStreamer::FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo)
     : m_sortieAudio(sortieAudio.isEmpty() ? QStringLiteral("autoaudiosink") : sortieAudio)
     , m_sortieVideo(sortieVideo.isEmpty() ? QStringLiteral("autovideosink") : sortieVideo)
-{
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
-}
+{}
 
 bool FabriqueGStreamer::existe(const QString &fichier) const
 {
@@ -23,6 +20,9 @@ bool FabriqueGStreamer::existe(const QString &fichier) const
 std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
                                                        const QString &fichier)
 {
+    // GStreamer starts with the first sound, not with the program: most runs never play one.
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
     return std::make_unique<PeripheriqueGStreamer>(type, fichier, m_sortieAudio, m_sortieVideo);
 }
 

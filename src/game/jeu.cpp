@@ -595,6 +595,17 @@ void Jeu::ouvrirAide()
     m_aide->activateWindow();
 }
 
+void Jeu::closeEvent(QCloseEvent *evenement)
+{
+    // Leaving the game leaves no window of it behind.
+    if (m_aide)
+        m_aide->close();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<AboutBox *>(w))
+            w->close();
+    QMainWindow::closeEvent(evenement);
+}
+
 void Jeu::MenuPoitAProp_Click()
 {
     AboutBox::ouvrir();

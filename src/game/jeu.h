@@ -77,6 +77,7 @@ public slots:
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
 
 private:
     void Form_Load(const QString &dossierProgramme);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -275,8 +276,18 @@ void TestCommandes::aideIntrouvable()
 void TestCommandes::quitterFermeLaFenetre()
 {
     Banc b;
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QPointer<QWidget> about;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            about = w;
+    QVERIFY(about);
     b.jeu->findChild<QAction *>(QStringLiteral("MenuFichiQuitter"))->trigger();
     QVERIFY(!b.jeu->isVisible());
+    // No window of the game is left open, so the program ends.
+    QTRY_VERIFY(about.isNull());
+    QVERIFY(!b.jeu->fenetreAide() || !b.jeu->fenetreAide()->isVisible());
 }
 
 void TestCommandes::ligneDEtat_data()

@@ -26,5 +26,13 @@ class Quitter(bureau.CasBureau):
         self.quitter()
 
 
+    def test_quitter_avec_a_propos_et_aide_ouverts(self):
+        # Leaving the game takes its other windows with it, the About window still sliding.
+        self.jeu.touche("F1")
+        bureau.attendre(lambda: self.serveur.fenetres("Aide de Paironde"), quoi="the help window")
+        self.jeu.ouvrir_a_propos()
+        self.quitter()
+
+
 if __name__ == "__main__":
     bureau.principal()

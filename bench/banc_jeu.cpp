@@ -1,0 +1,274 @@
+// In-process figures of the board's routines, of card releases and of the command parser,
+// with the real main window on the offscreen platform and pictures read from the data folder.
+#include "game/images.h"
+#include "game/jeu.h"
+#include "media/commandemci.h"
+#include "media/fabriquefactice.h"
+#include "media/lecteurmedia.h"
+#include "media/mci.h"
+#include "plateforme/boitemessage.h"
+#include "plateforme/hasard.h"
+#include "plateforme/horloge.h"
+#include "plateforme/polices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Says yes to every box, so that a new game starts and a win goes on without a screen.
+class BoiteOui : public BoiteMessage {
+public:
+    int afficher(const QString &, int, const QString &) override { return Oui; }
+};
+
+// The main window with the test seams: seeded deals, a still clock, silent sound.
+struct Plateau {
+    BoiteOui boite;
+    HorlogeTest horloge;
+    HasardGraine hasard {42};
+    Mci mci {std::make_unique<FabriqueFactice>()};
+    LecteurMedia media {mci, boite};
+    Jeu jeu {ServicesJeu {boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES)};
+
+    const Partie &partie() const { return jeu.partie(); }
+
+    int partenaire(int c) const
+    {
+        for (int k = 0; k < NbCartes; ++k)
+            if (k != c && partie().PaireCarte[k] == partie().PaireCarte[c])
+                return k;
+        return -1;
+    }
+    // A card on the board whose partner is still there too, other than the card turned last.
+    int carteAvecPartenaire() const
+    {
+        for (int c = 0; c < NbCartes; ++c)
+            if (partie().repond(c) && partie().surPlateau(c) && partie().surPlateau(partenaire(c))
+                && partie().repond(partenaire(c)))
+                return c;
+        return -1;
+    }
+    void nouvellePartie() { jeu.BoutonNouvPartie_Click(); }
+    // Lets the pending repaints run, so that no benchmark pays for the one before it.
+    static void dessiner() { QCoreApplication::processEvents(); }
+};
+
+// Times each call on its own, so that setting up the next one stays out of the figures and the
+// median of single calls can be told, not only their mean.
+class Mesure {
+public:
+    explicit Mesure(benchmark::State &etat) : m_etat(etat) { }
+    template<typename F> void operator()(F &&appel)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        appel();
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - debut;
+        m_etat.SetIterationTime(d.count());
+        m_durees.push_back(d.count());
+    }
+    ~Mesure()
+    {
+        if (m_durees.empty())
+            return;
+        std::sort(m_durees.begin(), m_durees.end());
+        const auto rang = [this](double q) {
+            return m_durees[std::min(m_durees.size() - 1, std::size_t(q * m_durees.size()))] * 1e6;
+        };
+        m_etat.counters["mediane_us"] = rang(0.5);
+        m_etat.counters["p90_us"] = rang(0.9);
+        m_etat.counters["max_us"] = m_durees.back() * 1e6;
+    }
+    Mesure(const Mesure &) = delete;
+    Mesure &operator=(const Mesure &) = delete;
+
+private:
+    benchmark::State &m_etat;
+    std::vector<double> m_durees;
+};
+
+void Melanger(benchmark::State &etat, Plateau &p)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        mesure([&p] { p.jeu.Melanger(); });
+        Plateau::dessiner();
+    }
+}
+
+void Affiche(benchmark::State &etat, Plateau &p)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        mesure([&p] { p.jeu.Affiche(); });
+        Plateau::dessiner();
+    }
+}
+
+void Couvrir(benchmark::State &etat, Plateau &p)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        mesure([&p] { p.jeu.Couvrir(); });
+        Plateau::dessiner();
+    }
+}
+
+// Two cards of different pairs on a fresh board, the second one turned: releasing them in turn
+// shows one face and turns the other card back each time, the most common move of a game.
+std::pair<int, int> deuxCartes(Plateau &p)
+{
+    p.nouvellePartie();
+    const int a = p.carteAvecPartenaire();
+    int b = 0;
+    while (b == a || p.partie().PaireCarte[b] == p.partie().PaireCarte[a])
+        ++b;
+    p.jeu.Carte_MouseUp(b);
+    Plateau::dessiner();
+    return {a, b};
+}
+
+void Retourne(benchmark::State &etat, Plateau &p)
+{
+    auto [a, b] = deuxCartes(p);
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        mesure([&p, a] { p.jeu.Carte_MouseUp(a); });
+        std::swap(a, b);
+        Plateau::dessiner();
+    }
+}
+
+// The same release followed by the repaint it calls for, on the offscreen raster surface.
+void RetourneEtDessin(benchmark::State &etat, Plateau &p)
+{
+    auto [a, b] = deuxCartes(p);
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        mesure([&p, a] {
+            p.jeu.Carte_MouseUp(a);
+            Plateau::dessiner();
+        });
+        std::swap(a, b);
+    }
+}
+
+void Paire(benchmark::State &etat, Plateau &p)
+{
+    p.nouvellePartie();
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        // The 20th pair would win: a fresh board keeps this figure to plain pairs.
+        if (p.partie().NbPaires == NbPairesParPartie - 1)
+            p.nouvellePartie();
+        const int a = p.carteAvecPartenaire();
+        p.jeu.Carte_MouseUp(a);
+        Plateau::dessiner();
+        const int b = p.partenaire(a);
+        mesure([&p, b] { p.jeu.Carte_MouseUp(b); });
+        Plateau::dessiner();
+    }
+}
+
+// The 20th pair: the score's change runs the win, with its box and the silent sound.
+void Victoire(benchmark::State &etat, Plateau &p)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        p.nouvellePartie();
+        while (p.partie().NbPaires < NbPairesParPartie - 1) {
+            const int a = p.carteAvecPartenaire();
+            p.jeu.Carte_MouseUp(a);
+            p.jeu.Carte_MouseUp(p.partenaire(a));
+        }
+        const int a = p.carteAvecPartenaire();
+        p.jeu.Carte_MouseUp(a);
+        Plateau::dessiner();
+        const int b = p.partenaire(a);
+        mesure([&p, b] { p.jeu.Carte_MouseUp(b); });
+        if (!Partie::estGagnant(p.partie().NbPaires))
+            etat.SkipWithError("the release did not win");
+        Plateau::dessiner();
+    }
+}
+
+// What a release spends in one picture.
+void ChargerImage(benchmark::State &etat)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat)
+        mesure([] { benchmark::DoNotOptimize(images::charger(QStringLiteral("Jaune.Ico"), 1)); });
+}
+
+// What the deal spends without its pictures.
+void Distribuer(benchmark::State &etat)
+{
+    HasardGraine hasard(7);
+    Partie partie;
+    Mesure mesure(etat);
+    for (auto _ : etat)
+        mesure([&] { partie.distribuer(hasard, [](int, int) {}); });
+}
+
+void Analyser(benchmark::State &etat, const QString &commande)
+{
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(analyserCommande(commande));
+}
+
+void enregistrer(Plateau &p)
+{
+    const auto surPlateau = [&p](const char *nom, void (*f)(benchmark::State &, Plateau &)) {
+        return benchmark::RegisterBenchmark(nom, f, std::ref(p))
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    };
+    surPlateau("Melanger", Melanger);
+    surPlateau("Affiche", Affiche);
+    surPlateau("Couvrir", Couvrir);
+    surPlateau("Carte_MouseUp/retourne", Retourne);
+    surPlateau("Carte_MouseUp/retourne+dessin", RetourneEtDessin);
+    surPlateau("Carte_MouseUp/paire", Paire);
+    // Each win replays a whole game first: a few hundred are enough for a steady median.
+    surPlateau("Carte_MouseUp/victoire", Victoire)->Iterations(300);
+    benchmark::RegisterBenchmark("images::charger", ChargerImage)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Partie::distribuer", Distribuer)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    // The three commands that play the win sound; each string is parsed on its own.
+    for (const char *commande : {"open Paironde1.Wav alias wave", "play wave wait", "close wave"}) {
+        const std::string nom = std::string("analyserCommande/\"") + commande + '"';
+        benchmark::RegisterBenchmark(nom.c_str(), Analyser, QString::fromLatin1(commande))
+            ->Unit(benchmark::kNanosecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    polices::charger();
+    QDir::setCurrent(QStringLiteral(DOSSIER_DONNEES));
+
+    Plateau plateau;
+    plateau.jeu.show();
+    Plateau::dessiner();
+    enregistrer(plateau);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Reads what bench/run.sh gathered in one folder and prints the tables and the goals.
+
+usage: rapport.py FOLDER
+FOLDER holds premier.txt, demarrage.txt and repos.txt (bench_demarrage), etapes.txt
+(bench_etapes) and jeu.json (bench_jeu). Exits 1 when a figure a goal needs is missing.
+"""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+# The goals, as ratios or figures measured in one run.
+DEMARRAGE_MAX = 1.10      # start-up, game over floor
+MEMOIRE_MAX = 1.25        # peak resident memory, game over floor
+REVEILS_MAX = 1.2         # context switches a second while idle
+CPU_REPOS_MAX = 20.0      # CPU milliseconds a minute while idle
+RELACHE_MAX_US = 1000.0   # median of one card release
+
+
+def lignes(chemin, etiquette):
+    """The "key=value" lines of a file whose first word is `etiquette`."""
+    if not chemin.exists():
+        return []
+    resultat = []
+    for ligne in chemin.read_text().splitlines():
+        mots = ligne.split()
+        if mots and mots[0] == etiquette:
+            resultat.append(dict(m.split("=", 1) for m in mots[1:] if "=" in m))
+    return resultat
+
+
+def par_programme(entrees):
+    groupes = {}
+    for e in entrees:
+        if "echec" not in e:
+            groupes.setdefault(e["programme"], []).append(e)
+    return groupes
+
+
+def mediane(valeurs):
+    return statistics.median(valeurs) if valeurs else float("nan")
+
+
+def verdict(ok):
+    return "OK" if ok else "NOT MET"
+
+
+def main():
+    dossier = Path(sys.argv[1])
+    manque = []
+
+    premier = lignes(dossier / "premier.txt", "essai")
+    if premier:
+        p = premier[0]
+        print(f"First start after the build (cold caches, not in the figures): "
+              f"{float(p['peinte_ms']):.1f} ms to the first frame, VmHWM {int(p['vmhwm_ko']) / 1024:.1f} MiB")
+        print()
+
+    demarrages = par_programme(lignes(dossier / "demarrage.txt", "essai"))
+    print("Start-up under Xvfb: exec to the first painted frame of the main window (ms), "
+          "peak resident memory 0.5 s later")
+    print(f"{'program':<36}{'runs':>5}{'min':>8}{'median':>8}{'max':>8}{'mapped':>8}"
+          f"{'CPU ms':>8}{'VmHWM MiB':>11}{'threads':>9}")
+    for nom, essais in demarrages.items():
+        peintes = [float(e["peinte_ms"]) for e in essais]
+        print(f"{nom:<36}{len(essais):>5}{min(peintes):>8.1f}{mediane(peintes):>8.1f}{max(peintes):>8.1f}"
+              f"{mediane([float(e['carte_ms']) for e in essais]):>8.1f}"
+              f"{mediane([float(e['cpu_demarrage_ms']) for e in essais]):>8.1f}"
+              f"{mediane([int(e['vmhwm_ko']) for e in essais]) / 1024:>11.2f}"
+              f"{mediane([int(e['fils']) for e in essais]):>9.0f}")
+    print("mapped: exec to MapNotify; CPU ms: run time of every thread until 0.5 s after the frame.")
+    print()
+
+    etapes = lignes(dossier / "etapes.txt", "essai")
+    if etapes:
+        noms = [k[:-3] for k in etapes[0] if k.endswith("_ms")]
+        avec = [e for e in etapes if e["polices"] == "1"]
+        sans = [e for e in etapes if e["polices"] == "0"]
+        print("The game's start step by step (bench_etapes, median ms); the frame itself is the "
+              "rest of the start-up figure")
+        print(f"{'step':<16}{'as main.cpp':>13}{'no fonts':>10}")
+        for n in noms:
+            print(f"{n:<16}{mediane([float(e[n + '_ms']) for e in avec]):>13.2f}"
+                  f"{mediane([float(e[n + '_ms']) for e in sans]):>10.2f}")
+        print()
+
+    repos = {e["programme"]: e for e in lignes(dossier / "repos.txt", "repos")}
+    if repos:
+        duree = float(next(iter(repos.values()))["duree_s"])
+        print(f"Idle, clock running, over {duree:.0f} s side by side")
+        print(f"{'program':<36}{'CPU ms/min':>11}{'(utime+stime)':>15}{'wakeups/s':>11}"
+              f"{'main thread':>13}{'threads':>9}")
+        for nom, e in repos.items():
+            s = float(e["duree_s"])
+            print(f"{nom:<36}{float(e['cpu_sched_ms']) * 60 / s:>11.1f}{float(e['cpu_stat_ms']) * 60 / s:>15.0f}"
+                  f"{(int(e['volontaires']) + int(e['involontaires'])) / s:>11.2f}"
+                  f"{(int(e['volontaires_principal']) + int(e['involontaires_principal'])) / s:>13.2f}"
+                  f"{e['fils']:>9}")
+        partis = [nom for nom, e in repos.items() if int(e.get("fils_partis", "0"))]
+        if partis:
+            print("Threads ended during the span of " + ", ".join(partis)
+                  + ": their share is missing from the sums over threads.")
+        print("CPU ms/min sums every thread's run time from schedstat (nanoseconds); utime+stime "
+              "counts 10 ms clock ticks, too coarse for this goal. Wakeups count the voluntary and "
+              "involuntary context switches of every thread.")
+        print()
+
+    jeu = {}
+    chemin_json = dossier / "jeu.json"
+    if chemin_json.exists():
+        for b in json.loads(chemin_json.read_text())["benchmarks"]:
+            jeu[b["name"].removesuffix("/manual_time")] = b
+        print("In process (bench_jeu, offscreen, pictures read from their files), per call")
+        print(f"{'benchmark':<44}{'median us':>11}{'p90 us':>9}{'mean us':>9}")
+        for nom, b in jeu.items():
+            moyenne = b["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+            if "mediane_us" in b:
+                print(f"{nom:<44}{b['mediane_us']:>11.1f}{b['p90_us']:>9.1f}{moyenne:>9.1f}")
+            else:
+                print(f"{nom:<44}{'':>11}{'':>9}{moyenne:>9.3f}")
+        print()
+
+    print("Goals")
+
+    def temps(nom):
+        essais = demarrages.get(nom, [])
+        return mediane([float(e["peinte_ms"]) for e in essais]) if essais else None
+
+    def memoire(nom):
+        essais = demarrages.get(nom, [])
+        return mediane([int(e["vmhwm_ko"]) for e in essais]) if essais else None
+
+    jeu_t, plancher_t = temps("paironde"), temps("plancher")
+    if jeu_t and plancher_t:
+        r = jeu_t / plancher_t
+        print(f"  start-up, game / floor:        {r:5.2f} x  ({jeu_t:.1f} / {plancher_t:.1f} ms)"
+              f"   goal <= {DEMARRAGE_MAX:.2f}  {verdict(r <= DEMARRAGE_MAX)}")
+    else:
+        manque.append("start-up")
+    jeu_m, plancher_m = memoire("paironde"), memoire("plancher")
+    if jeu_m and plancher_m:
+        r = jeu_m / plancher_m
+        print(f"  peak memory, game / floor:     {r:5.2f} x  ({jeu_m / 1024:.1f} / {plancher_m / 1024:.1f} MiB)"
+              f"   goal <= {MEMOIRE_MAX:.2f}  {verdict(r <= MEMOIRE_MAX)}")
+    else:
+        manque.append("peak memory")
+    if "paironde" in repos:
+        e = repos["paironde"]
+        s = float(e["duree_s"])
+        reveils = (int(e["volontaires"]) + int(e["involontaires"])) / s
+        cpu = float(e["cpu_sched_ms"]) * 60 / s
+        print(f"  idle wakeups:                  {reveils:5.2f} /s"
+              f"   goal <= {REVEILS_MAX:.1f}  {verdict(reveils <= REVEILS_MAX)}")
+        print(f"  idle CPU:                      {cpu:5.1f} ms/min"
+              f"   goal < {CPU_REPOS_MAX:.0f}  {verdict(cpu < CPU_REPOS_MAX)}")
+    else:
+        manque.append("idle")
+    relaches = [n for n in jeu if n.startswith("Carte_MouseUp/") and "+" not in n]
+    for n in relaches:
+        m = jeu[n]["mediane_us"]
+        print(f"  {n + ', median:':<31}{m / 1000:6.3f} ms"
+              f"   goal < {RELACHE_MAX_US / 1000:.0f} ms  {verdict(m < RELACHE_MAX_US)}")
+    if not relaches:
+        manque.append("card release")
+
+    if manque:
+        print("Could not be measured: " + ", ".join(manque))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

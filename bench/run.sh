@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a configured build directory, runs them and prints every figure and
+# goal. Informative only: exits 0 unless a figure could not be measured.
+# usage: bench/run.sh BUILD_DIR
+set -uo pipefail
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+ici=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd) || exit 2
+
+cmake --build "$build" --target paironde benchmarks -j"$(nproc)" || exit 1
+for outil in Xvfb python3; do
+  command -v "$outil" >/dev/null || { echo "$outil is missing: ./setup.sh bench installs it" >&2; exit 1; }
+done
+[ -x "$build/bench/bench_demarrage" ] \
+  || { echo "bench_demarrage was not built: libxcb1-dev is missing" >&2; exit 1; }
+[ -x "$build/bench/bench_jeu" ] \
+  || { echo "bench_jeu was not built: libbenchmark-dev is missing" >&2; exit 1; }
+
+travail=$(mktemp -d)
+xvfb=
+bus=
+fin() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null
+  rm -rf "$travail"
+}
+trap fin EXIT
+
+# One X server for every run, on a display nobody uses.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
+done
+Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$affichage
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${affichage#:}" ] && break; sleep 0.05; done
+sleep 0.2
+unset QT_QPA_PLATFORM
+
+# A session bus of our own, as a desktop has one; without it every Qt program would start
+# dbus-launch, whose bus outlives the X server.
+if command -v dbus-daemon >/dev/null; then
+  read -r adresse bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
+  export DBUS_SESSION_BUS_ADDRESS=$adresse
+  session="a private session bus"
+else
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$travail/aucun-bus"
+  session="no session bus"
+fi
+
+echo "Paironde benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) CPUs," \
+  "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "System: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)," \
+  "Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')," \
+  "Xvfb $affichage 1024x768x24, $session"
+echo
+
+demarrage="$build/bench/bench_demarrage"
+plancher="$build/bench/bench_plancher"
+etapes="$build/bench/bench_etapes"
+echec=0
+
+# The first start after a build, apart; it also tells the floor the size and place to take.
+"$demarrage" --essais 1 --programme paironde 'Paironde v2.0' "$build/paironde" >"$travail/premier.txt" || echec=1
+geometrie=$(sed -n 's/.* geometrie=\([0-9]*\)x\([0-9]*\)+\([0-9-]*\)+\([0-9-]*\).*/\1 \2 \3 \4/p' "$travail/premier.txt")
+[ -n "$geometrie" ] || geometrie="537 342 65 92"
+read -r -a place <<<"$geometrie"
+
+echo "Start-up: 1 warm-up and 15 measured starts of each program, taken in turn..."
+"$demarrage" --echauffement --essais 15 \
+  --programme paironde 'Paironde v2.0' "$build/paironde" \
+  --programme plancher 'Plancher Qt' "$plancher" "${place[@]}" \
+  --programme plancher+texte 'Plancher Qt' "$plancher" "${place[@]}" --texte \
+  --programme etapes 'Paironde v2.0' "$etapes" --rapport "$travail/etapes.txt" \
+  --programme etapes,sans_polices 'Paironde v2.0' "$etapes" --sans polices --rapport "$travail/etapes.txt" \
+  --programme paironde,QT_XCB_NO_MITSHM 'Paironde v2.0' QT_XCB_NO_MITSHM=1 "$build/paironde" \
+  >"$travail/demarrage.txt" || echec=1
+
+echo "Idle: 20 s with the clock running..."
+"$demarrage" --essais 0 --repos 20 \
+  --programme paironde 'Paironde v2.0' "$build/paironde" \
+  --programme plancher 'Plancher Qt' "$plancher" "${place[@]}" \
+  --programme plancher+horloge 'Plancher Qt' "$plancher" "${place[@]}" --horloge \
+  --programme paironde,QT_XCB_NO_MITSHM 'Paironde v2.0' QT_XCB_NO_MITSHM=1 "$build/paironde" \
+  --programme plancher+horloge,QT_XCB_NO_MITSHM 'Plancher Qt' QT_XCB_NO_MITSHM=1 "$plancher" "${place[@]}" --horloge \
+  >"$travail/repos.txt" || echec=1
+
+echo "In process: Google Benchmark on the offscreen platform..."
+echo
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_jeu" \
+  --benchmark_out="$travail/jeu.json" --benchmark_out_format=json 2>/dev/null || echec=1
+echo
+
+python3 "$ici/rapport.py" "$travail" || echec=1
+exit "$echec"

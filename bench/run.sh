@@ -20,9 +20,11 @@ done
 travail=$(mktemp -d)
 xvfb=
 bus=
+# Both are children of this script, reaped here, so that none is left behind.
 fin() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
+  for p in $bus $xvfb; do
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
   rm -rf "$travail"
 }
 trap fin EXIT
@@ -41,8 +43,10 @@ unset QT_QPA_PLATFORM
 # A session bus of our own, as a desktop has one; without it every Qt program would start
 # dbus-launch, whose bus outlives the X server.
 if command -v dbus-daemon >/dev/null; then
-  read -r adresse bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
-  export DBUS_SESSION_BUS_ADDRESS=$adresse
+  dbus-daemon --session --nofork --print-address=3 3>"$travail/bus" &
+  bus=$!
+  for _ in $(seq 100); do [ -s "$travail/bus" ] && break; sleep 0.05; done
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$travail/bus")
   session="a private session bus"
 else
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$travail/aucun-bus"

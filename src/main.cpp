@@ -14,6 +14,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The window repaints a label each tick: through shared memory each small repaint costs a
+    // round trip to the X server and a second wakeup; plain requests cost neither.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Paironde"));

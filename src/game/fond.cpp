@@ -21,6 +21,12 @@ void Fond::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.fillRect(e->rect(), QColor(192, 192, 192));
-    if (!m_texture.isNull())
-        p.drawPixmap(0, 0, m_texture);
+    if (m_texture.isNull())
+        return;
+    // Only the exposed parts: a label rewritten every tick repaints a few pixels, not the whole
+    // texture, and a small copy stays on the painting thread.
+    const qreal k = m_texture.devicePixelRatio();
+    for (const QRect &r : e->region())
+        p.drawPixmap(QPointF(r.topLeft()), m_texture,
+                     QRectF(QPointF(r.topLeft()) * k, QSizeF(r.size()) * k));
 }

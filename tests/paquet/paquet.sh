@@ -45,8 +45,11 @@ xvfb=$!
 export DISPLAY=$affichage
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
+# A bus of its own, so that no session daemon is started through the X server and left behind.
+lancer=()
+command -v dbus-run-session >/dev/null && lancer=(dbus-run-session --)
 # Started from elsewhere, so that nothing but its installed layout leads it to its files.
-(cd / && exec "$racine/usr/bin/paironde") &
+(cd / && exec "${lancer[@]}" "$racine/usr/bin/paironde") &
 jeu=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' >/dev/null
 sleep 1

@@ -20,7 +20,10 @@ export DISPLAY=$affichage
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 unset QT_QPA_PLATFORM
-"$programme" &
+# A bus of its own, so that no session daemon is started through the X server and left behind.
+lancer=()
+command -v dbus-run-session >/dev/null && lancer=(dbus-run-session --)
+"${lancer[@]}" "$programme" &
 jeu=$!
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
 [ -n "$fenetre" ] || { echo "the main window never showed"; exit 1; }

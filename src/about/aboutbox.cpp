@@ -1,8 +1,8 @@
 // Building the About window and running its slide.
 #include "about/aboutbox.h"
 
-#include "about/illustrations.h"
 #include "about/patienter.h"
+#include "game/images.h"
 #include "plateforme/polices.h"
 #include "plateforme/twips.h"
 
@@ -189,10 +189,10 @@ void AboutBox::creerControles()
 void AboutBox::Form_Load()
 {
     const qreal ratio = devicePixelRatio();
-    setWindowIcon(QIcon(illustrations::charger(QStringLiteral("Paironde.Ico"), ratio)));
-    Picture2->setPixmap(illustrations::charger(QStringLiteral("Apropos.Bmp"), ratio));
-    Image1->setPixmap(illustrations::charger(QStringLiteral("Apropos1.Ico"), ratio));
-    Image2->setPixmap(illustrations::charger(QStringLiteral("Apropos2.Ico"), ratio));
+    setWindowIcon(QIcon(images::charger(QStringLiteral("Paironde.Ico"), ratio)));
+    Picture2->setPixmap(images::charger(QStringLiteral("Apropos.Bmp"), ratio));
+    Image1->setPixmap(images::charger(QStringLiteral("Apropos1.Ico"), ratio));
+    Image2->setPixmap(images::charger(QStringLiteral("Apropos2.Ico"), ratio));
     // The slide starts with all three labels outside the visible part of the panel.
     placerLabels();
 }

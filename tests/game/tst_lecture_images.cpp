@@ -1,5 +1,5 @@
-// Which file the About window's pictures are read from, at each screen scale.
-#include "about/illustrations.h"
+// Which file a picture is read from, at each screen scale, and what an unreadable one gives.
+#include "game/images.h"
 
 #include <QDir>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <optional>
 
-class TstIllustrations : public QObject {
+class TstLectureImages : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -31,7 +31,7 @@ void ecrire(const QString &nom, QSize taille, QColor couleur, const char *format
 
 } // namespace
 
-void TstIllustrations::init()
+void TstLectureImages::init()
 {
     m_dossier.emplace();
     QVERIFY(m_dossier->isValid());
@@ -39,13 +39,13 @@ void TstIllustrations::init()
     QVERIFY(QDir::setCurrent(m_dossier->path()));
 }
 
-void TstIllustrations::cleanup()
+void TstLectureImages::cleanup()
 {
     QDir::setCurrent(m_ancien);
     m_dossier.reset();
 }
 
-void TstIllustrations::charger_data()
+void TstLectureImages::charger_data()
 {
     // Which files lie in the directory: a plain picture, its double, and what the double holds.
     QTest::addColumn<bool>("simple");
@@ -66,7 +66,7 @@ void TstIllustrations::charger_data()
     QTest::newRow("nothing at all") << false << "" << 2.0 << QColor() << 1.0;
 }
 
-void TstIllustrations::charger()
+void TstLectureImages::charger()
 {
     QFETCH(bool, simple);
     QFETCH(QString, double_);
@@ -85,7 +85,7 @@ void TstIllustrations::charger()
     } else if (double_ == QLatin1String("dir"))
         QVERIFY(QDir().mkdir(QStringLiteral("Apropos@2x.png")));
 
-    const QPixmap p = illustrations::charger(QStringLiteral("Apropos.Bmp"), ratio);
+    const QPixmap p = images::charger(QStringLiteral("Apropos.Bmp"), ratio);
     if (!attendue.isValid()) {
         QVERIFY(p.isNull());
         return;
@@ -96,5 +96,5 @@ void TstIllustrations::charger()
     QCOMPARE(p.deviceIndependentSize(), QSizeF(113, 146));
 }
 
-QTEST_MAIN(TstIllustrations)
-#include "tst_illustrations.moc"
+QTEST_MAIN(TstLectureImages)
+#include "tst_lecture_images.moc"

@@ -1,0 +1,331 @@
+"""The real program writes nothing: started under Xvfb with a home, a files folder and a
+current folder of its own, it is played to the win (which plays the sound), asked for its help,
+and closed from its menu; then nothing new may be found anywhere it could have written.
+
+It runs twice. First with every folder writable, so that any write shows in a listing taken
+before and after. Then with the home, the files folder and the current folder mounted read-only,
+where the program must play and close the same way. Where the sandbox allows it, the test runs in
+a mount namespace of its own with a private /tmp, so that /tmp is watched too; elsewhere /tmp,
+shared with the other tests, is left out and the test says so.
+
+GStreamer keeps a cache of the machine's plugins, its registry, in ~/.cache/gstreamer-1.0, and
+writes it the first time any GStreamer program of the user starts it; on a fresh home the
+program's win sound does so. The test makes that cache beforehand, in its usual place, as any
+GStreamer program would have left it: a rewrite would still show. XDG_RUNTIME_DIR is the
+session's space for sockets and locks, emptied at logout; what appears there is shown, not
+failed (the sound server's client makes its folder there when no sound server runs). A desktop
+session has a session bus; with none, libdbus would start one for the program's accessibility
+bridge and note it in ~/.dbus, so the test gives an address where no bus answers.
+
+usage: ecrit_rien.py PROGRAM"""
+
+import ctypes
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TITRE = "Paironde v2.0"
+# The board in the client area, from the window's design: 15 twips to a pixel.
+COLONNES = [8 + 48 * k for k in range(8)]
+RANGEES = [16 + 48 * r for r in range(5)]
+TAILLE_CARTE = 33
+HAUTEUR_CLIENT = 324
+INDEX_CARTES = (
+    (38, 28, 27, 26, 15, 12, 30, 35),
+    (0, 1, 4, 11, 14, 13, 31, 36),
+    (7, 8, 2, 21, 17, 22, 32, 37),
+    (25, 3, 10, 9, 6, 18, 33, 29),
+    (24, 5, 20, 23, 16, 19, 34, 39),
+)
+ISOLE = "PAIRONDE_ECRIT_RIEN_ISOLE"
+
+
+def echec(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def isoler():
+    """Starts this script again in a mount namespace of its own, when the sandbox allows it."""
+    if ISOLE in os.environ:
+        return
+    essai = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"],
+                           capture_output=True)
+    if essai.returncode == 0:
+        os.environ[ISOLE] = "1"
+        os.execvp("unshare", ["unshare", "--mount", "--propagation", "private",
+                              sys.executable, *sys.argv])
+    os.environ[ISOLE] = "0"
+
+
+def lie_au_test():
+    """In the child: dies with the test, even when a timeout kills the test outright."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def monter(*arguments):
+    return subprocess.run(["mount", *arguments], capture_output=True).returncode == 0
+
+
+def de_xvfb(chemin):
+    """Xvfb's own files: its socket, its lock and the keymaps it compiles."""
+    return (chemin.startswith(("/tmp/.X11-unix", "/tmp/.X"))
+            or (os.path.dirname(chemin) == "/tmp" and chemin.endswith(".xkm")))
+
+
+def lister(racines):
+    """Every entry under the roots, with what a write would change."""
+    vu = {}
+    for racine in racines:
+        for dossier, sous, fichiers in os.walk(racine):
+            for nom in sous + fichiers:
+                chemin = os.path.join(dossier, nom)
+                if de_xvfb(chemin):
+                    continue
+                try:
+                    s = os.lstat(chemin)
+                except FileNotFoundError:
+                    continue
+                vu[chemin] = (s.st_mode, s.st_size, s.st_mtime_ns, s.st_ino)
+    return vu
+
+
+def preparer_registre(environnement):
+    """GStreamer's plugin cache, made under the test's home by GStreamer itself."""
+    subprocess.run([sys.executable, "-c",
+                    "import ctypes; ctypes.CDLL('libgstreamer-1.0.so.0').gst_init(None, None)"],
+                   env=environnement, check=True, timeout=120)
+
+
+def differences(avant, apres):
+    lignes = []
+    for chemin in sorted(set(avant) | set(apres)):
+        if chemin not in avant:
+            lignes.append("new: " + chemin)
+        elif chemin not in apres:
+            lignes.append("removed: " + chemin)
+        elif avant[chemin] != apres[chemin]:
+            lignes.append("changed: " + chemin)
+    return lignes
+
+
+class Xvfb:
+    def __init__(self):
+        lecture, ecriture = os.pipe()
+        self.processus = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "800x600x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=[ecriture], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=lie_au_test)
+        os.close(ecriture)
+        with os.fdopen(lecture) as f:
+            numero = f.readline().strip()
+        if not numero:
+            echec("Xvfb did not start")
+        self.affichage = ":" + numero
+
+    def arreter(self):
+        self.processus.terminate()
+        self.processus.wait(10)
+
+
+class Session:
+    """The program on the X server, driven with xdotool, read with xwd."""
+
+    def __init__(self, programme, affichage, environnement, courant):
+        self.affichage = affichage
+        self.env = dict(os.environ, DISPLAY=affichage)
+        # Unlinked at once: the program's output leaves no entry in any listing.
+        self.sortie = tempfile.TemporaryFile()
+        self.processus = subprocess.Popen([programme], env=environnement, cwd=courant,
+                                          stdout=self.sortie, stderr=subprocess.STDOUT,
+                                          preexec_fn=lie_au_test)
+
+    def xdotool(self, *arguments, sortie=False):
+        r = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
+                           text=True, timeout=30)
+        return r.stdout if sortie else r.returncode == 0
+
+    def fenetres(self, titre):
+        return self.xdotool("search", "--onlyvisible", "--name", titre, sortie=True).split()
+
+    def attendre(self, condition, delai, quoi):
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin:
+            if self.processus.poll() is not None:
+                echec("the program ended while waiting for %s: %s" % (quoi, self.journal()))
+            valeur = condition()
+            if valeur:
+                return valeur
+            time.sleep(0.1)
+        echec("timed out waiting for " + quoi)
+
+    def journal(self):
+        self.sortie.seek(0)
+        return self.sortie.read().decode(errors="replace")
+
+    def demarrer(self):
+        self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % TITRE.replace(".", r"\.")),
+                                     20, "the main window")[0]
+        geometrie = dict(ligne.split("=") for ligne in
+                         self.xdotool("getwindowgeometry", "--shell", self.fenetre,
+                                      sortie=True).split())
+        self.gauche = int(geometrie["X"])
+        self.haut = int(geometrie["Y"]) + int(geometrie["HEIGHT"]) - HAUTEUR_CLIENT
+
+    def centre(self, carte):
+        for r, rangee in enumerate(INDEX_CARTES):
+            if carte in rangee:
+                k = rangee.index(carte)
+                gauche = 151 if carte == 26 else COLONNES[k]
+                return (self.gauche + gauche + TAILLE_CARTE // 2,
+                        self.haut + RANGEES[r] + TAILLE_CARTE // 2)
+        raise ValueError(carte)
+
+    def cliquer(self, carte):
+        x, y = self.centre(carte)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def touche(self, fenetre, *touches):
+        self.xdotool("windowfocus", "--sync", fenetre)
+        self.xdotool("key", "--delay", "100", *touches)
+
+    def faces(self):
+        """The pairs, read from the screen while every face shows: None until they all do."""
+        image = subprocess.run(["xwd", "-root", "-silent", "-display", self.affichage],
+                               capture_output=True, timeout=30).stdout
+        entete = struct.unpack(">25I", image[:100])
+        taille_entete, nb_couleurs, octets_ligne, bits = entete[0], entete[19], entete[12], entete[11]
+        pixels = image[taille_entete + 12 * nb_couleurs:]
+        par_image = {}
+        for carte in range(40):
+            x, y = self.centre(carte)
+            cellule = b"".join(pixels[(y + dy) * octets_ligne + (x - 14) * bits // 8:
+                                      (y + dy) * octets_ligne + (x + 15) * bits // 8]
+                               for dy in range(-14, 15))
+            par_image.setdefault(cellule, []).append(carte)
+        paires = list(par_image.values())
+        return paires if len(paires) == 20 and all(len(p) == 2 for p in paires) else None
+
+    def fermer_boites(self, delai):
+        """Answers every box the program opens, until none has come for a while."""
+        calme = time.monotonic()
+        while time.monotonic() - calme < delai:
+            boites = self.fenetres("^(Bravo !|Erreur MCI)$")
+            for b in boites:
+                self.touche(b, "Return")
+                calme = time.monotonic()
+            time.sleep(0.2)
+
+    def jouer(self):
+        self.demarrer()
+        # The cheat shows every face for five seconds: the pairs are read off the screen, then
+        # played. A key lost while the window was still settling is pressed again.
+        paires = None
+        for _ in range(3):
+            self.touche(self.fenetre, "F3")
+            fin = time.monotonic() + 4
+            while not paires and time.monotonic() < fin:
+                paires = self.faces()
+            if paires:
+                break
+        if not paires:
+            echec("the cheat never showed the twenty pairs")
+        for a, b in paires:
+            self.cliquer(a)
+            self.cliquer(b)
+        self.attendre(lambda: self.fenetres("^Bravo !$"), 10, "the win")
+        self.fermer_boites(3)
+        self.touche(self.fenetre, "F1")
+        self.attendre(lambda: self.fenetres("^Aide de Paironde$"), 10, "the help window")
+
+    def quitter(self):
+        """Quitter from the menu; a program that does not end is stopped and the test fails."""
+        self.touche(self.fenetre, "alt+j", "Up", "Return")
+        try:
+            return self.processus.wait(10)
+        except subprocess.TimeoutExpired:
+            self.processus.send_signal(signal.SIGTERM)
+            self.processus.wait(10)
+            echec("Quitter did not end the program")
+
+
+def main():
+    programme = os.path.abspath(sys.argv[1])
+    isoler()
+    isole = os.environ[ISOLE] == "1" and monter("-t", "tmpfs", "tmpfs", "/tmp")
+    if not isole:
+        print("note: no private /tmp here; /tmp is not watched", file=sys.stderr)
+    base = tempfile.mkdtemp(prefix="ecrit_rien-")
+    try:
+        dossiers = {nom: os.path.join(base, nom)
+                    for nom in ("programme", "maison", "courant", "execution")}
+        for d in dossiers.values():
+            os.mkdir(d, 0o700)
+        source = os.path.dirname(programme)
+        shutil.copy2(programme, dossiers["programme"])
+        for f in os.listdir(source):
+            if f.endswith((".Ico", ".Bmp", ".Wav", ".hlp", ".png")):
+                shutil.copy2(os.path.join(source, f), dossiers["programme"])
+        maison = dossiers["maison"]
+        environnement = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": maison,
+            "XDG_CONFIG_HOME": os.path.join(maison, ".config"),
+            "XDG_CACHE_HOME": os.path.join(maison, ".cache"),
+            "XDG_DATA_HOME": os.path.join(maison, ".local", "share"),
+            "XDG_STATE_HOME": os.path.join(maison, ".local", "state"),
+            "XDG_RUNTIME_DIR": dossiers["execution"],
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(base, "pas-de-bus"),
+            "LANG": "C.UTF-8",
+        }
+        for variable in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if variable in os.environ:
+                environnement[variable] = os.environ[variable]
+
+        xvfb = Xvfb()
+        environnement["DISPLAY"] = xvfb.affichage
+        preparer_registre(environnement)
+        execution = dossiers["execution"]
+        racines = [base] + (["/tmp"] if isole else [])
+        try:
+            for lecture_seule in (False, True):
+                if lecture_seule:
+                    if not isole:
+                        print("note: no read-only mounts here; that run is left out",
+                              file=sys.stderr)
+                        break
+                    for nom in ("programme", "maison", "courant"):
+                        d = dossiers[nom]
+                        if not (monter("--bind", d, d) and monter("-o", "remount,ro,bind", d)):
+                            echec("could not mount %s read-only" % d)
+                avant = lister(racines)
+                session = Session(os.path.join(dossiers["programme"], os.path.basename(programme)),
+                                  xvfb.affichage, environnement, dossiers["courant"])
+                session.jouer()
+                statut = session.quitter()
+                journal = session.journal()
+                apres = lister(racines)
+                ecrits = differences(avant, apres)
+                phase = "read-only" if lecture_seule else "writable"
+                for ligne in [e for e in ecrits if e.split(" ", 1)[1].startswith(execution)]:
+                    print("note: %s run, runtime folder: %s" % (phase, ligne))
+                ecrits = [e for e in ecrits if not e.split(" ", 1)[1].startswith(execution)]
+                if ecrits:
+                    echec("%s run: the program wrote\n  %s" % (phase, "\n  ".join(ecrits)))
+                if statut != 0:
+                    echec("%s run: the program ended with status %d\n%s" % (phase, statut, journal))
+                print("%s run: nothing written" % phase)
+        finally:
+            xvfb.arreter()
+    finally:
+        if not isole:
+            shutil.rmtree(base, ignore_errors=True)
+
+
+main()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the program and all its tests with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# tree of their own (the "asan" preset), runs every test there, and fails on any report, even
+# one from a program whose exit status a test does not look at.
+# usage: sanitiseurs.sh TREE
+set -euo pipefail
+sources=$(cd "$(dirname "$0")/../.." && pwd)
+arbre=$1
+
+cd "$sources"
+cmake --preset asan -B "$arbre" >/dev/null
+cmake --build "$arbre" -j"$(nproc)" >"$arbre/construction.log" 2>&1 \
+  || { tail -n 50 "$arbre/construction.log"; exit 1; }
+
+rapports="$arbre/rapports"
+rm -rf "$rapports"
+mkdir -p "$rapports"
+fuites=1
+# LeakSanitizer stops the process's threads with ptrace; some sandboxes forbid it.
+if ASAN_OPTIONS=detect_leaks=1 "$arbre/tests/game/tst_partie" -silent 2>&1 \
+    | grep -q "LeakSanitizer has encountered a fatal error"; then
+  echo "warning: LeakSanitizer cannot run here; leaks are left to the valgrind test"
+  fuites=0
+fi
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$fuites:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$rapports/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$rapports/ubsan"
+export LSAN_OPTIONS="suppressions=$sources/tests/robustesse/lsan.supp:print_suppressions=0"
+
+statut=0
+ctest --test-dir "$arbre" --output-on-failure -j"$(nproc)" || statut=$?
+if compgen -G "$rapports/*" >/dev/null; then
+  for r in "$rapports"/*; do
+    echo "=== $r"
+    cat "$r"
+  done
+  statut=1
+fi
+exit $statut

@@ -1,0 +1,161 @@
+// A spoilt win sound, played through GStreamer on a silent output: each failed command gets its
+// box, nothing hangs, and the next game plays.
+#include "bancsonore.h"
+#include "fichiersabimes.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+const QString Son = QStringLiteral("Paironde1.Wav");
+const QString Ouvrir = QStringLiteral("open Paironde1.Wav alias wave");
+const QString Jouer = QStringLiteral("play wave wait");
+const QString Fermer = QStringLiteral("close wave");
+const QString TitreMci = QStringLiteral("Erreur MCI");
+
+// The commands the boxes name, in order, each box checked for its form on the way.
+QStringList commandesEnEchec(const QList<BoiteEnregistreuse::Boite> &boites, QString &defaut)
+{
+    QStringList commandes;
+    for (const BoiteEnregistreuse::Boite &b : boites) {
+        if (b.titre != TitreMci)
+            continue;
+        const qsizetype debut = b.texte.lastIndexOf(QStringLiteral(" [Commande: "));
+        if (b.style != BoiteMessage::Information || debut <= 0 || !b.texte.endsWith(u']')
+            || b.texte.startsWith(QStringLiteral("Erreur inconnue")))
+            defaut = QStringLiteral("a box that does not say what failed: ") + b.texte;
+        commandes.append(b.texte.mid(debut + 12).chopped(1));
+    }
+    return commandes;
+}
+
+// Wins a game with the sound in `dossier`, and gives the commands that failed.
+QStringList gagnerAvecLeSon(const QString &dossier)
+{
+    BancSonore b(dossier);
+    for (int paire = 0; paire < NbPairesParPartie; ++paire)
+        b.jouerUnePaire();
+    if (b.jeu->partie().NbPaires != NbPairesParPartie || b.boite.boites.isEmpty()
+        || b.boite.boites[0].titre != QStringLiteral("Bravo !"))
+        return {QStringLiteral("the game was not won")};
+    if (QGuiApplication::overrideCursor())
+        return {QStringLiteral("the busy pointer stayed")};
+
+    QString defaut;
+    const QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
+    if (!defaut.isEmpty())
+        return {defaut};
+
+    // The program carries on: a new game, and a pair in it.
+    b.boite.boites.clear();
+    b.jeu->MenuFichRecom_Click();
+    b.jouerUnePaire();
+    if (b.jeu->partie().NbPaires != 1 || b.boite.boites.size() != 1)
+        return {QStringLiteral("the next game does not play")};
+    return echecs;
+}
+
+// A sound file whose header says something no sound can be.
+bool ecrireEnTete(const QString &chemin, quint16 voies, quint32 frequence, quint16 bits,
+    quint16 alignement, quint32 donnees)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream flux(&f);
+    flux.setByteOrder(QDataStream::LittleEndian);
+    flux.writeRawData("RIFF", 4);
+    flux << quint32(36 + 4000);
+    flux.writeRawData("WAVEfmt ", 8);
+    flux << quint32(16) << quint16(1) << voies << frequence << quint32(frequence * alignement)
+         << alignement << bits;
+    flux.writeRawData("data", 4);
+    flux << donnees;
+    const QByteArray silence(4000, '\0');
+    flux.writeRawData(silence.constData(), int(silence.size()));
+    return flux.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+class TestSonAbime : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sonAbime_data();
+    void sonAbime();
+    void enTeteAbsurde_data();
+    void enTeteAbsurde();
+};
+
+void TestSonAbime::initTestCase()
+{
+    // The real sound plays without a box: the outputs work here.
+    DossierAbime dossier;
+    QCOMPARE(gagnerAvecLeSon(dossier.chemin()), QStringList());
+}
+
+void TestSonAbime::sonAbime_data()
+{
+    QTest::addColumn<Degat>("degat");
+    QTest::addColumn<QStringList>("echecs");
+    const QStringList tout {Ouvrir, Jouer, Fermer};
+    // Once the open has failed, the alias does not exist: play and close fail too, each told.
+    for (Degat d : {Degat::Manquant, Degat::Vide, Degat::EnTeteCoupe, Degat::Texte, Degat::Binaire,
+             Degat::PngGeant, Degat::Dossier, Degat::Peripherique, Degat::Tube})
+        QTest::addRow("%s", qPrintable(nomDegat(d))) << d << tout;
+    // What is left of a cut sound still plays.
+    QTest::addRow("%s", qPrintable(nomDegat(Degat::Tronque))) << Degat::Tronque << QStringList();
+}
+
+void TestSonAbime::sonAbime()
+{
+    QFETCH(Degat, degat);
+    QFETCH(QStringList, echecs);
+    DossierAbime dossier;
+    QVERIFY(dossier.abimer(Son, degat));
+    QCOMPARE(gagnerAvecLeSon(dossier.chemin()), echecs);
+}
+
+void TestSonAbime::enTeteAbsurde_data()
+{
+    QTest::addColumn<quint16>("voies");
+    QTest::addColumn<quint32>("frequence");
+    QTest::addColumn<quint16>("bits");
+    QTest::addColumn<quint16>("alignement");
+    QTest::addColumn<quint32>("donnees");
+    QTest::newRow("no channel") << quint16(0) << 44100u << quint16(16) << quint16(2) << 4000u;
+    QTest::newRow("65535 channels")
+        << quint16(65535) << 44100u << quint16(16) << quint16(2) << 4000u;
+    QTest::newRow("zero rate") << quint16(1) << 0u << quint16(16) << quint16(2) << 4000u;
+    QTest::newRow("huge rate") << quint16(1) << 4000000000u << quint16(16) << quint16(2) << 4000u;
+    QTest::newRow("zero bits") << quint16(1) << 44100u << quint16(0) << quint16(2) << 4000u;
+    QTest::newRow("odd bits") << quint16(1) << 44100u << quint16(7) << quint16(1) << 4000u;
+    QTest::newRow("zero block") << quint16(1) << 44100u << quint16(16) << quint16(0) << 4000u;
+    QTest::newRow("4 GB of data claimed")
+        << quint16(1) << 44100u << quint16(16) << quint16(2) << 0xffffffffu;
+}
+
+void TestSonAbime::enTeteAbsurde()
+{
+    QFETCH(quint16, voies);
+    QFETCH(quint32, frequence);
+    QFETCH(quint16, bits);
+    QFETCH(quint16, alignement);
+    QFETCH(quint32, donnees);
+    DossierAbime dossier;
+    QVERIFY(dossier.abimer(Son, Degat::Manquant));
+    QVERIFY(ecrireEnTete(dossier.chemin(Son), voies, frequence, bits, alignement, donnees));
+
+    // Played or refused, but each failure told once, and an open refused takes the rest with it.
+    const QStringList echecs = gagnerAvecLeSon(dossier.chemin());
+    QVERIFY2(QSet<QString>(echecs.cbegin(), echecs.cend()).size() == echecs.size()
+            && (echecs.isEmpty() || echecs == QStringList {Jouer}
+                || echecs == QStringList {Ouvrir, Jouer, Fermer}),
+        qPrintable(echecs.join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(TestSonAbime)
+#include "tst_son_abime.moc"

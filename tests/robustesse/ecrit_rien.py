@@ -73,20 +73,49 @@ def monter(*arguments):
     return subprocess.run(["mount", *arguments], capture_output=True).returncode == 0
 
 
+def tmp_prive(chemins):
+    """Mounts a fresh /tmp; the folders of the old one that hold `chemins` are bound back in
+    place, so that the program, its files and the sanitizers' files are found where they were.
+    Gives the folders bound back, or None when no private /tmp can be had."""
+    ancien = os.open("/tmp", os.O_RDONLY | os.O_DIRECTORY)
+    if not monter("-t", "tmpfs", "tmpfs", "/tmp"):
+        return None
+    gardes = sorted({os.path.join("/tmp", os.path.relpath(c, "/tmp").split(os.sep)[0])
+                     for c in chemins if c.startswith("/tmp/")})
+    for garde in gardes:
+        os.mkdir(garde)
+        source = "/proc/%d/fd/%d/%s" % (os.getpid(), ancien, os.path.basename(garde))
+        # Taken as it is: canonicalized, the link would name the new /tmp.
+        if not monter("--no-canonicalize", "--bind", source, garde):
+            echec("could not bind %s back into the private /tmp" % garde)
+    return gardes
+
+
+def chemins_des_sanitiseurs():
+    """The report and suppression files named in the sanitizers' options."""
+    chemins = []
+    for variable in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        for option in os.environ.get(variable, "").split(":"):
+            cle, _, valeur = option.partition("=")
+            if cle in ("log_path", "suppressions") and valeur:
+                chemins.append(os.path.abspath(valeur))
+    return chemins
+
+
 def de_xvfb(chemin):
     """Xvfb's own files: its socket, its lock and the keymaps it compiles."""
     return (chemin.startswith(("/tmp/.X11-unix", "/tmp/.X"))
             or (os.path.dirname(chemin) == "/tmp" and chemin.endswith(".xkm")))
 
 
-def lister(racines):
+def lister(racines, gardes):
     """Every entry under the roots, with what a write would change."""
     vu = {}
     for racine in racines:
         for dossier, sous, fichiers in os.walk(racine):
             for nom in sous + fichiers:
                 chemin = os.path.join(dossier, nom)
-                if de_xvfb(chemin):
+                if de_xvfb(chemin) or any(chemin.startswith(g) for g in gardes):
                     continue
                 try:
                     s = os.lstat(chemin)
@@ -258,7 +287,12 @@ class Session:
 def main():
     programme = os.path.abspath(sys.argv[1])
     isoler()
-    isole = os.environ[ISOLE] == "1" and monter("-t", "tmpfs", "tmpfs", "/tmp")
+    gardes = None
+    if os.environ[ISOLE] == "1":
+        gardes = tmp_prive([programme, *chemins_des_sanitiseurs()])
+    isole = gardes is not None
+    # Shared with whoever else uses them: not watched.
+    gardes = gardes or []
     if not isole:
         print("note: no private /tmp here; /tmp is not watched", file=sys.stderr)
     base = tempfile.mkdtemp(prefix="ecrit_rien-")
@@ -304,13 +338,13 @@ def main():
                         d = dossiers[nom]
                         if not (monter("--bind", d, d) and monter("-o", "remount,ro,bind", d)):
                             echec("could not mount %s read-only" % d)
-                avant = lister(racines)
+                avant = lister(racines, gardes)
                 session = Session(os.path.join(dossiers["programme"], os.path.basename(programme)),
                                   xvfb.affichage, environnement, dossiers["courant"])
                 session.jouer()
                 statut = session.quitter()
                 journal = session.journal()
-                apres = lister(racines)
+                apres = lister(racines, gardes)
                 ecrits = differences(avant, apres)
                 phase = "read-only" if lecture_seule else "writable"
                 for ligne in [e for e in ecrits if e.split(" ", 1)[1].startswith(execution)]:

@@ -2,6 +2,8 @@
 #include "game/fenetreaide.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 FenetreAide::FenetreAide(QWidget *parent) : QTextBrowser(parent)
 {
@@ -16,16 +18,23 @@ FenetreAide::FenetreAide(QWidget *parent) : QTextBrowser(parent)
 
 bool FenetreAide::charger(const QString &fichier)
 {
+    // A folder, a pipe or a device in the file's place would block or flood the reading.
+    const QFileInfo info(fichier);
+    if (!info.isFile() || info.size() == 0 || info.size() > TailleMax)
+        return false;
     QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || f.size() > TailleMax)
+    if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray contenu = f.readAll();
-    if (contenu.trimmed().isEmpty())
+    const QByteArray contenu = f.read(TailleMax);
+    // Help is UTF-8 text; anything else would show as garbage.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texte = utf8(contenu);
+    if (utf8.hasError() || texte.contains(QChar::Null) || texte.trimmed().isEmpty())
         return false;
-    if (Qt::mightBeRichText(QString::fromUtf8(contenu.left(1024))))
-        setHtml(QString::fromUtf8(contenu));
+    if (Qt::mightBeRichText(texte.left(1024)))
+        setHtml(texte);
     else
-        setPlainText(QString::fromUtf8(contenu));
+        setPlainText(texte);
     return true;
 }
 

@@ -12,7 +12,7 @@ public:
 
     explicit FenetreAide(QWidget *parent = nullptr);
 
-    // Reads `fichier`; false when it is missing, empty, unreadable or too big.
+    // Reads `fichier`; false when it is missing, empty, not UTF-8 text, not a file or too big.
     bool charger(const QString &fichier);
 
 protected:

@@ -303,7 +303,7 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     Melanger();
 
     m_fond->chargerTexture(QStringLiteral("Paves.Bmp"));
-    setWindowIcon(QIcon(QStringLiteral("Paironde.Ico")));
+    setWindowIcon(QIcon(images::charger(QStringLiteral("Paironde.Ico"), devicePixelRatioF())));
     if (images::charger(FichierDosAppuye, 1).isNull())
         m_imagesManquantes.append(FichierDosAppuye);
     if (!m_imagesManquantes.isEmpty())

@@ -8,9 +8,14 @@ travail=$(mktemp -d)
 xvfb=
 jeu=
 fin() {
-  [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+  local etat=$?
+  if [ -n "$jeu" ]; then
+    kill -- "-$jeu" 2>/dev/null || true
+    wait "$jeu" 2>/dev/null || true
+  fi
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$travail"
+  return "$etat"
 }
 trap fin EXIT
 
@@ -45,9 +50,10 @@ xvfb=$!
 export DISPLAY=$affichage
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
-# A bus of its own, so that no session daemon is started through the X server and left behind.
-lancer=()
-command -v dbus-run-session >/dev/null && lancer=(dbus-run-session --)
+# A bus of its own, so that no session daemon is started through the X server and left behind;
+# in a process group of its own, so that the bus and the program end together.
+lancer=(setsid)
+command -v dbus-run-session >/dev/null && lancer+=(dbus-run-session --)
 # Started from elsewhere, so that nothing but its installed layout leads it to its files.
 (cd / && exec "${lancer[@]}" "$racine/usr/bin/paironde") &
 jeu=$!

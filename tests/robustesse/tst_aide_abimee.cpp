@@ -47,10 +47,6 @@ void TestAideAbimee::aideAbimee()
 {
     QFETCH(Degat, degat);
     QFETCH(Attendu, attendu);
-    // Known fault: the help file is opened without a look at what it is, and opening a pipe
-    // blocks F1 for good. Remove this once it is checked like the pictures.
-    if (degat == Degat::Tube)
-        QSKIP("F1 hangs on a pipe in the help file's place");
     DossierAbime dossier;
     QVERIFY(dossier.abimer(Aide, degat));
     Banc b(dossier.chemin());
@@ -64,9 +60,6 @@ void TestAideAbimee::aideAbimee()
             b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
         QTest::qWait(1);
         if (attendu == Attendu::Boite) {
-            // Known fault: bytes that are neither a page nor text are shown as text.
-            QEXPECT_FAIL("binary", "unreadable bytes are shown as help", Abort);
-            QEXPECT_FAIL("giant png", "unreadable bytes are shown as help", Abort);
             QVERIFY(!fenetreAideVisible());
             QCOMPARE(b.boite.boites.size(), demande);
             QCOMPARE(b.boite.boites.last().style, int(BoiteMessage::Information));

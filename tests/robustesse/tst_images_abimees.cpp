@@ -16,13 +16,6 @@ const QList<Degat> TousLesDegats {Degat::Manquant, Degat::Vide, Degat::Tronque, 
 
 const QString TitreJeu = QStringLiteral("Paironde v2.0");
 
-// Known fault: the window icon is opened without the checks the other pictures get, and opening
-// a pipe blocks the start-up for good. Remove this once the icon is read like the others.
-bool bloqueLeDemarrage(const QString &fichier, Degat degat)
-{
-    return fichier == QStringLiteral("Paironde.Ico") && degat == Degat::Tube;
-}
-
 // What the cards show: the twenty faces, the back and the pressed back.
 QStringList imagesDesCartes()
 {
@@ -142,8 +135,6 @@ void TestImagesAbimees::decor()
 {
     QFETCH(QString, fichier);
     QFETCH(Degat, degat);
-    if (bloqueLeDemarrage(fichier, degat))
-        QSKIP("the start-up hangs on a pipe in the window icon's place");
     DossierAbime dossier;
     QVERIFY(dossier.abimer(fichier, degat));
 
@@ -183,8 +174,7 @@ void TestImagesAbimees::toutesLesImages()
     for (const QString &filtre :
         {QStringLiteral("*.Ico"), QStringLiteral("*.Bmp"), QStringLiteral("*.png")})
         for (const QString &f : dossier.fichiers(filtre))
-            if (!bloqueLeDemarrage(f, degat))
-                QVERIFY(dossier.abimer(f, degat));
+            QVERIFY(dossier.abimer(f, degat));
 
     Banc b(dossier.chemin());
     laisserTourner();

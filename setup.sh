@@ -26,7 +26,7 @@ paquets_tests=(
   clang libclang-rt-14-dev valgrind
 )
 # What the benchmarks add.
-paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev)
+paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
 
 case "$action" in
   play) ;;

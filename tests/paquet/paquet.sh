@@ -5,19 +5,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 travail=$(mktemp -d)
-xvfb=
-jeu=
-fin() {
-  local etat=$?
-  if [ -n "$jeu" ]; then
-    kill -- "-$jeu" 2>/dev/null || true
-    wait "$jeu" 2>/dev/null || true
-  fi
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$travail"
-  return "$etat"
-}
-trap fin EXIT
+premier=141 dernier=190
+source "$(dirname "$0")/../x11/xvfb.sh"
+a_nettoyer=("$travail")
 
 (cd "$build" && cpack -G DEB -B "$travail/paquet" >/dev/null)
 deb=$(ls "$travail"/paquet/paironde_*.deb)
@@ -42,21 +32,9 @@ desktop-file-validate "$racine/usr/share/applications/io.github.paironde.Pairond
 appstreamcli validate --no-net "$racine/usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml"
 zcat "$racine/usr/share/man/man6/paironde.6.gz" | grep -q '^\.TH PAIRONDE 6'
 
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
-done
-Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$affichage
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-unset QT_QPA_PLATFORM
-# A bus of its own, so that no session daemon is started through the X server and left behind;
-# in a process group of its own, so that the bus and the program end together.
-lancer=(setsid)
-command -v dbus-run-session >/dev/null && lancer+=(dbus-run-session --)
 # Started from elsewhere, so that nothing but its installed layout leads it to its files.
-(cd / && exec "${lancer[@]}" "$racine/usr/bin/paironde") &
-jeu=$!
+cd /
+lancer_jeu "$racine/usr/bin/paironde"
 timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' >/dev/null
 sleep 1
 # A missing file would open a box with the same title beside the window.

@@ -1,0 +1,35 @@
+# Sourced by the tests that start the program under a real X server: a private Xvfb, the
+# program started on it with a session bus of its own, and both ended when the script ends.
+# Needs `premier` and `dernier`, the range of display numbers the caller may take.
+
+for n in $(seq "$premier" "$dernier"); do
+  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
+done
+Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+jeu=
+a_nettoyer=()
+fin() {
+  local etat=$?
+  if [ -n "$jeu" ]; then
+    kill -- "-$jeu" 2>/dev/null || true
+    wait "$jeu" 2>/dev/null || true
+  fi
+  kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+  [ ${#a_nettoyer[@]} -eq 0 ] || rm -rf "${a_nettoyer[@]}"
+  return "$etat"
+}
+trap fin EXIT
+export DISPLAY=$affichage
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+unset QT_QPA_PLATFORM
+
+# Starts the program in the background from the current directory; `jeu` names it. A bus of
+# its own, so that no session daemon is started through the X server and left behind; a
+# process group of its own, so that the bus and the program end together.
+lancer_jeu() {
+  local lancer=(setsid)
+  command -v dbus-run-session >/dev/null && lancer+=(dbus-run-session --)
+  "${lancer[@]}" "$@" &
+  jeu=$!
+}

@@ -94,8 +94,6 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     Form_Load(dossierProgramme);
 }
 
-Jeu::~Jeu() = default;
-
 void Jeu::creerControles()
 {
     m_fond = new Fond(this);

@@ -41,7 +41,6 @@ class Jeu : public QMainWindow
 public:
     // Loads the window; `dossierProgramme` becomes the current directory.
     Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent = nullptr);
-    ~Jeu() override;
 
     const Partie &partie() const { return m_partie; }
     const Triche &triche() const { return m_triche; }

@@ -6,27 +6,45 @@
 
 int BoiteMessageQt::afficher(const QString &texte, int style, const QString &titre)
 {
-    QMessageBox boite(m_parent);
-    boite.setWindowTitle(titre);
-    boite.setText(texte);
-    boite.setIcon(style == Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    const std::unique_ptr<QMessageBox> boite = preparer(texte, style, titre, m_parent);
+    boite->exec();
+    return reponse(*boite);
+}
 
+std::unique_ptr<QMessageBox> BoiteMessageQt::preparer(const QString &texte, int style,
+                                                      const QString &titre, QWidget *parent)
+{
+    auto boite = std::make_unique<QMessageBox>(parent);
+    boite->setWindowTitle(titre);
+    boite->setText(texte);
+    boite->setIcon(style == Information ? QMessageBox::Information : QMessageBox::NoIcon);
     if (style == OuiNonAnnuler) {
-        QPushButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-        QPushButton *non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-        QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-        boite.setDefaultButton(oui);
-        boite.setEscapeButton(annuler);
-        boite.exec();
-        if (boite.clickedButton() == oui)
-            return Oui;
-        if (boite.clickedButton() == non)
-            return Non;
-        return Annuler;
+        QPushButton *oui = boite->addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+        boite->addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+        QPushButton *annuler = boite->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        boite->setDefaultButton(oui);
+        boite->setEscapeButton(annuler);
+    } else {
+        QPushButton *ok = boite->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        boite->setDefaultButton(ok);
+        boite->setEscapeButton(ok);
     }
-    QPushButton *ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    boite.setDefaultButton(ok);
-    boite.setEscapeButton(ok);
-    boite.exec();
-    return Ok;
+    return boite;
+}
+
+int BoiteMessageQt::reponse(const QMessageBox &boite)
+{
+    switch (boite.buttonRole(boite.clickedButton())) {
+    case QMessageBox::YesRole:
+        return Oui;
+    case QMessageBox::NoRole:
+        return Non;
+    case QMessageBox::AcceptRole:
+        return Ok;
+    default:
+        break;
+    }
+    // Closed with no button: the escape button's answer.
+    const QAbstractButton *echap = boite.escapeButton();
+    return echap && boite.buttonRole(echap) == QMessageBox::AcceptRole ? Ok : Annuler;
 }

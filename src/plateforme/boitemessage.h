@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+class QMessageBox;
 
 class BoiteMessage
 {
@@ -23,6 +26,12 @@ public:
     explicit BoiteMessageQt(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
     int afficher(const QString &texte, int style, const QString &titre) override;
+
+    // The box as it will show, buttons and icon in place, not yet shown.
+    static std::unique_ptr<QMessageBox> preparer(const QString &texte, int style,
+                                                 const QString &titre, QWidget *parent = nullptr);
+    // The answer number of the button that closed the box.
+    static int reponse(const QMessageBox &boite);
 
 private:
     QPointer<QWidget> m_parent;

@@ -45,6 +45,6 @@ int BoiteMessageQt::reponse(const QMessageBox &boite)
         break;
     }
     // Closed with no button: the escape button's answer.
-    const QAbstractButton *echap = boite.escapeButton();
+    QAbstractButton *echap = boite.escapeButton();
     return echap && boite.buttonRole(echap) == QMessageBox::AcceptRole ? Ok : Annuler;
 }

@@ -6,10 +6,10 @@
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/langue.h"
 #include "plateforme/polices.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -26,9 +26,7 @@ int main(int argc, char *argv[])
     polices::charger();
     // Qt's own texts (context menus, standard dialogs) speak French like the game.
     QTranslator traductionQt;
-    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traductionQt);
+    langue::installerTraductionQt(traductionQt);
 
     BoiteMessageQt boite;
     HorlogeSysteme horloge;

@@ -25,7 +25,7 @@ for f in usr/bin/paironde usr/share/paironde/CARTE.Ico usr/share/paironde/Pairon
          usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/io.github.paironde.Paironde.svg \
          usr/share/icons/hicolor/256x256/apps/io.github.paironde.Paironde.png \
-         usr/share/man/man6/paironde.6.gz; do
+         usr/share/man/man6/paironde.6.gz usr/share/doc/paironde/copyright; do
   [ -e "$racine/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
 desktop-file-validate "$racine/usr/share/applications/io.github.paironde.Paironde.desktop"

@@ -16,6 +16,14 @@ const QList<Degat> TousLesDegats {Degat::Manquant, Degat::Vide, Degat::Tronque, 
 
 const QString TitreJeu = QStringLiteral("Paironde v2.0");
 
+// One row per kind of damage.
+void tableDesDegats()
+{
+    QTest::addColumn<Degat>("degat");
+    for (Degat d : TousLesDegats)
+        QTest::addRow("%s", qPrintable(nomDegat(d))) << d;
+}
+
 // What the cards show: the twenty faces, the back and the pressed back.
 QStringList imagesDesCartes()
 {
@@ -162,9 +170,7 @@ void TestImagesAbimees::decor()
 
 void TestImagesAbimees::toutesLesImages_data()
 {
-    QTest::addColumn<Degat>("degat");
-    for (Degat d : TousLesDegats)
-        QTest::addRow("%s", qPrintable(nomDegat(d))) << d;
+    tableDesDegats();
 }
 
 void TestImagesAbimees::toutesLesImages()
@@ -190,9 +196,7 @@ void TestImagesAbimees::toutesLesImages()
 
 void TestImagesAbimees::dessinDoubleTaille_data()
 {
-    QTest::addColumn<Degat>("degat");
-    for (Degat d : TousLesDegats)
-        QTest::addRow("%s", qPrintable(nomDegat(d))) << d;
+    tableDesDegats();
 }
 
 void TestImagesAbimees::dessinDoubleTaille()

@@ -1,24 +1,59 @@
 // The help window: the program's own HTML help, with no network and no outside links.
 #pragma once
 
+#include "plateforme/lecteurfichiers.h"
+
+#include <QHash>
+#include <QImage>
 #include <QTextBrowser>
 
-class FenetreAide : public QTextBrowser
-{
+class FenetreAide : public QTextBrowser {
     Q_OBJECT
 public:
     // Biggest help file read; anything longer is not ours.
     static constexpr qint64 TailleMax = 2 * 1024 * 1024;
 
-    explicit FenetreAide(QWidget *parent = nullptr);
+    // What Qt lays out in a moment; a help text beyond any of these is refused before Qt reads
+    // it. Qt's time grows with the square of the nesting depth, of a list's length and of an
+    // unbroken word, and doubles with each table inside a table.
+    // The weight: each element counts 1, 2 inside a table, 4 inside a table in a table and so
+    // on, and each place of a table's grid counts as much as the table.
+    static constexpr int PoidsMax = 3000;
+    static constexpr int ProfondeurMax = 64;
+    // Characters of one paragraph, and of one word with no space to break the line at.
+    static constexpr int ParagrapheMax = 64 * 1024;
+    static constexpr int MotMax = 1000;
 
-    // Reads `fichier`; false when it is missing, empty, not UTF-8 text, not a file or too big.
+    // Pictures the help may show: files of its own folder, read and decoded within these.
+    static constexpr qint64 ImageTailleMax = 4 * 1024 * 1024;
+    static constexpr int ImageCoteMax = 2048;
+    // Bytes read and decoded for all the pictures of one help text.
+    static constexpr qint64 ImagesBudget = 64 * 1024 * 1024;
+
+    explicit FenetreAide(QWidget *parent = nullptr);
+    // Every file the window reads, the help text and its pictures, goes through `lecteur`.
+    explicit FenetreAide(LecteurFichiers &lecteur, QWidget *parent = nullptr);
+
+    // Reads `fichier`; false when it is missing, empty, not UTF-8 text, not a file, too big or
+    // too heavy to lay out. Its pictures are looked for in its own folder.
     bool charger(const QString &fichier);
 
 protected:
-    // Pictures and style sheets would come from outside the help file: nothing is fetched.
+    // Answers every resource the document asks for, of any kind, with a picture that is not
+    // null: the help's own picture, or an empty one. For anything else Qt's text document would
+    // open the path itself.
     QVariant loadResource(int type, const QUrl &nom) override;
 
 private:
+    QImage image(const QUrl &nom);
     void suivreLien(const QUrl &lien);
+
+    LecteurFichiersSysteme m_systeme;
+    LecteurFichiers &m_lecteur;
+    // The help file's folder, resolved, with a separator at the end.
+    QString m_dossier;
+    const QImage m_vide;
+    // Pictures already read, by resolved path, so that two names for one file cost one read.
+    QHash<QString, QImage> m_images;
+    qint64 m_budget = ImagesBudget;
 };

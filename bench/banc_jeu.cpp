@@ -1,5 +1,7 @@
-// In-process figures of the board's routines, of card releases and of the command parser,
-// with the real main window on the offscreen platform and pictures read from the data folder.
+// In-process figures of the board's routines, of card releases, of the command parser and of
+// opening the help, with the real main window on the offscreen platform and pictures read from
+// the data folder.
+#include "game/fenetreaide.h"
 #include "game/images.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
@@ -15,6 +17,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -217,13 +222,82 @@ void Distribuer(benchmark::State &etat)
         mesure([&] { partie.distribuer(hasard, [](int, int) {}); });
 }
 
+// F1 as the game answers it: the window built, the help read, weighed and shown, its first frame
+// drawn. With `entier`, the whole document laid out too, not only what the first frame shows.
+// A help that is refused is timed up to its refusal.
+void OuvrirAide(benchmark::State &etat, const QString &fichier, bool entier, bool refusee)
+{
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        std::unique_ptr<FenetreAide> aide;
+        mesure([&] {
+            aide = std::make_unique<FenetreAide>();
+            if (!aide->charger(fichier))
+                return;
+            aide->show();
+            aide->repaint();
+            if (entier)
+                aide->document()->pageCount();
+        });
+        if (aide->isVisible() == refusee)
+            etat.SkipWithError(refusee ? "the help was shown" : "the help was refused");
+        aide.reset();
+        Plateau::dessiner();
+    }
+}
+
+// Help texts as heavy as the limits let through, written once for the run.
+class AidesLourdes {
+public:
+    AidesLourdes()
+    {
+        const QString phrase
+            = QStringLiteral("Le jeu de paires se joue seul contre la montre, carte "
+                             "après carte : retrouvez les vingt paires. ");
+        const QString plate = ("<p>" + phrase.repeated(5) + "</p>\n").repeated(2500);
+        ecrire("plate", "<html><body>" + plate + "</body></html>");
+        // Refused on its very last word: the whole text weighed for nothing.
+        ecrire("refus_fin", plate + QStringLiteral("m").repeated(FenetreAide::MotMax + 1));
+        ecrire("liste",
+            "<ul>"
+                + QStringLiteral("<li>Une ligne de liste</li>\n")
+                      .repeated(FenetreAide::PoidsMax - 1)
+                + "</ul>");
+        const QString pile = QStringLiteral("<div>x").repeated(FenetreAide::ProfondeurMax)
+            + QStringLiteral("</div>").repeated(FenetreAide::ProfondeurMax);
+        ecrire("profonde", pile.repeated(FenetreAide::PoidsMax / FenetreAide::ProfondeurMax));
+        // Three tables deep, the innermost grid as large as the weight allows.
+        const QString cellules = QStringLiteral("<tr><td>a</td><td>b</td></tr>").repeated(80);
+        ecrire("tableaux",
+            QStringLiteral("<table><tr><td>").repeated(2) + "<table>" + cellules + "</table>"
+                + QStringLiteral("</td></tr></table>").repeated(2));
+        ecrire("paragraphe",
+            "<p>" + QStringLiteral("mot ").repeated(FenetreAide::ParagrapheMax / 4 - 4) + "</p>");
+        ecrire("imbriquee", QStringLiteral("<ul><li>x").repeated(60000));
+        ecrire("mots",
+            ("<p>" + (QStringLiteral("m").repeated(FenetreAide::MotMax) + u' ').repeated(60)
+                + "</p>")
+                .repeated(120));
+    }
+    QString chemin(const char *nom) const { return m_dossier.filePath(QLatin1String(nom)); }
+
+private:
+    void ecrire(const char *nom, const QString &texte)
+    {
+        QFile f(chemin(nom));
+        if (!f.open(QIODevice::WriteOnly) || f.write(texte.toUtf8()) < 0)
+            qFatal("cannot write %s", nom);
+    }
+    QTemporaryDir m_dossier;
+};
+
 void Analyser(benchmark::State &etat, const QString &commande)
 {
     for (auto _ : etat)
         benchmark::DoNotOptimize(analyserCommande(commande));
 }
 
-void enregistrer(Plateau &p)
+void enregistrer(Plateau &p, const AidesLourdes &aides)
 {
     const auto surPlateau = [&p](const char *nom, void (*f)(benchmark::State &, Plateau &)) {
         return benchmark::RegisterBenchmark(nom, f, std::ref(p))
@@ -244,6 +318,25 @@ void enregistrer(Plateau &p)
     benchmark::RegisterBenchmark("Partie::distribuer", Distribuer)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    const auto aide
+        = [](const char *nom, const QString &fichier, bool entier, bool refusee = false) {
+              return benchmark::RegisterBenchmark(nom, OuvrirAide, fichier, entier, refusee)
+                  ->UseManualTime()
+                  ->Unit(benchmark::kMillisecond);
+          };
+    // The shipped help, then texts at the limits of what the help window takes, and two it
+    // refuses: 60,000 nested lists, which Qt would take minutes to read, and a text refused only
+    // at its end.
+    aide("aide/Paironde.hlp", QStringLiteral("Paironde.hlp"), false);
+    aide("aide/Paironde.hlp+tout", QStringLiteral("Paironde.hlp"), true);
+    aide("aide/plate+tout", aides.chemin("plate"), true)->Iterations(10);
+    aide("aide/liste+tout", aides.chemin("liste"), true)->Iterations(10);
+    aide("aide/profonde+tout", aides.chemin("profonde"), true)->Iterations(10);
+    aide("aide/tableaux+tout", aides.chemin("tableaux"), true)->Iterations(10);
+    aide("aide/paragraphe+tout", aides.chemin("paragraphe"), true)->Iterations(10);
+    aide("aide/mots+tout", aides.chemin("mots"), true)->Iterations(10);
+    aide("aide/refus_imbrique", aides.chemin("imbriquee"), true, true);
+    aide("aide/refus_fin", aides.chemin("refus_fin"), true, true);
     // The three commands that play the win sound; each string is parsed on its own.
     for (const char *commande : {"open Paironde1.Wav alias wave", "play wave wait", "close wave"}) {
         const std::string nom = std::string("analyserCommande/\"") + commande + '"';
@@ -267,7 +360,8 @@ int main(int argc, char *argv[])
     Plateau plateau;
     plateau.jeu.show();
     Plateau::dessiner();
-    enregistrer(plateau);
+    const AidesLourdes aides;
+    enregistrer(plateau, aides);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -22,7 +22,7 @@ public:
     static constexpr int ProfondeurMax = 64;
     // Characters of one paragraph, and of one word with no space to break the line at.
     static constexpr int ParagrapheMax = 64 * 1024;
-    static constexpr int MotMax = 1000;
+    static constexpr int MotMax = 256;
 
     // Pictures the help may show: files of its own folder, read and decoded within these.
     static constexpr qint64 ImageTailleMax = 4 * 1024 * 1024;

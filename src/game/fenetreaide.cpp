@@ -48,10 +48,8 @@ bool texteLeger(QStringView texte)
     return true;
 }
 
-// The weight of an HTML help text, taken before Qt reads it. The text is cut into tags exactly as
-// Qt's HTML reader cuts it; the tree is followed closely enough never to come out shallower or
-// lighter than the one Qt builds: where Qt would close elements on rules this reading does not
-// know, they stay open here.
+// The weight of an HTML help text, taken before Qt reads it. The text is cut into tags and the tags
+// into a tree exactly as Qt's HTML reader does, without building any of it.
 class Pesee {
 public:
     explicit Pesee(QStringView texte) : m_texte(texte), m_n(texte.size()) { m_legere = lire(); }
@@ -73,78 +71,90 @@ public:
     bool aDesStyles() const { return !m_styles.empty(); }
 
 private:
-    enum class Type { Autre, P, Li, Td, Th, Tr, Table, Tcorps, Dl, Dt, Dd, Style, Vide };
+    enum class Type {
+        Autre,
+        P,
+        Li,
+        Td,
+        Th,
+        Tr,
+        Table,
+        Tcorps,
+        Dl,
+        Dt,
+        Dd,
+        Caption,
+        Body,
+        Head,
+        Style,
+        Vide
+    };
+    // How Qt's reader lays each element out; only blocks stop its climb out of inline elements.
+    enum class Mode { EnLigne, Bloc, Table, Cache };
 
     struct Element {
         QString nom;
         Type type;
+        Mode mode;
         // For a table: its rows, the widest row so far and the cells of the row being read,
         // counted in columns; cells spanning rows widen every row below them.
         qint64 lignes = 0;
         qint64 colonnes = 0;
         qint64 ligne = 0;
         qint64 report = 0;
+        // Tables closed inside it but outside its cells: Qt's importer leaves what follows
+        // inside them.
+        int fuites = 0;
     };
 
-    static Type type(const QString &nom)
-    {
-        static const QHash<QString, Type> types {
-            {QStringLiteral("p"), Type::P},
-            {QStringLiteral("li"), Type::Li},
-            {QStringLiteral("td"), Type::Td},
-            {QStringLiteral("th"), Type::Th},
-            {QStringLiteral("tr"), Type::Tr},
-            {QStringLiteral("table"), Type::Table},
-            {QStringLiteral("thead"), Type::Tcorps},
-            {QStringLiteral("tbody"), Type::Tcorps},
-            {QStringLiteral("tfoot"), Type::Tcorps},
-            {QStringLiteral("dl"), Type::Dl},
-            {QStringLiteral("dt"), Type::Dt},
-            {QStringLiteral("dd"), Type::Dd},
-            {QStringLiteral("style"), Type::Style},
-            // The only elements that never hold others in every Qt 6.
-            {QStringLiteral("img"), Type::Vide},
-            {QStringLiteral("hr"), Type::Vide},
-            {QStringLiteral("br"), Type::Vide},
-        };
-        return types.value(nom, Type::Autre);
-    }
+    struct Sorte {
+        Type type;
+        Mode mode;
+    };
 
-    // Elements that Qt lays out as blocks or table parts: text on either side of them never
-    // shares a paragraph.
-    static bool bloc(const QString &nom)
+    // Qt's own table of the elements it knows; any other is inline.
+    static Sorte sorte(const QString &nom)
     {
-        static const QSet<QString> blocs {
-            QStringLiteral("blockquote"),
-            QStringLiteral("body"),
-            QStringLiteral("caption"),
-            QStringLiteral("center"),
-            QStringLiteral("dd"),
-            QStringLiteral("div"),
-            QStringLiteral("dl"),
-            QStringLiteral("dt"),
-            QStringLiteral("h1"),
-            QStringLiteral("h2"),
-            QStringLiteral("h3"),
-            QStringLiteral("h4"),
-            QStringLiteral("h5"),
-            QStringLiteral("h6"),
-            QStringLiteral("hr"),
-            QStringLiteral("li"),
-            QStringLiteral("ol"),
-            QStringLiteral("p"),
-            QStringLiteral("pre"),
-            QStringLiteral("qt"),
-            QStringLiteral("td"),
-            QStringLiteral("th"),
-            QStringLiteral("ul"),
-            QStringLiteral("table"),
-            QStringLiteral("tbody"),
-            QStringLiteral("thead"),
-            QStringLiteral("tfoot"),
-            QStringLiteral("tr"),
+        static const QHash<QString, Sorte> sortes {
+            {QStringLiteral("address"), {Type::Autre, Mode::EnLigne}},
+            {QStringLiteral("blockquote"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("body"), {Type::Body, Mode::Bloc}},
+            {QStringLiteral("br"), {Type::Vide, Mode::EnLigne}},
+            {QStringLiteral("caption"), {Type::Caption, Mode::Bloc}},
+            {QStringLiteral("center"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("dd"), {Type::Dd, Mode::Bloc}},
+            {QStringLiteral("div"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("dl"), {Type::Dl, Mode::Bloc}},
+            {QStringLiteral("dt"), {Type::Dt, Mode::Bloc}},
+            {QStringLiteral("h1"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("h2"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("h3"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("h4"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("h5"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("h6"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("head"), {Type::Head, Mode::Cache}},
+            {QStringLiteral("hr"), {Type::Vide, Mode::Bloc}},
+            {QStringLiteral("img"), {Type::Vide, Mode::EnLigne}},
+            {QStringLiteral("li"), {Type::Li, Mode::Bloc}},
+            {QStringLiteral("link"), {Type::Autre, Mode::Cache}},
+            {QStringLiteral("meta"), {Type::Vide, Mode::Cache}},
+            {QStringLiteral("ol"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("p"), {Type::P, Mode::Bloc}},
+            {QStringLiteral("pre"), {Type::Autre, Mode::Bloc}},
+            {QStringLiteral("qt"), {Type::Body, Mode::Bloc}},
+            {QStringLiteral("script"), {Type::Autre, Mode::Cache}},
+            {QStringLiteral("style"), {Type::Style, Mode::Cache}},
+            {QStringLiteral("table"), {Type::Table, Mode::Table}},
+            {QStringLiteral("tbody"), {Type::Tcorps, Mode::Table}},
+            {QStringLiteral("td"), {Type::Td, Mode::Bloc}},
+            {QStringLiteral("tfoot"), {Type::Tcorps, Mode::Table}},
+            {QStringLiteral("th"), {Type::Th, Mode::Bloc}},
+            {QStringLiteral("thead"), {Type::Tcorps, Mode::Table}},
+            {QStringLiteral("title"), {Type::Autre, Mode::Cache}},
+            {QStringLiteral("tr"), {Type::Tr, Mode::Table}},
+            {QStringLiteral("ul"), {Type::Autre, Mode::Bloc}},
         };
-        return blocs.contains(nom);
+        return sortes.value(nom, {Type::Autre, Mode::EnLigne});
     }
 
     // Qt's own climb out of elements a new one may not sit in.
@@ -157,11 +167,13 @@ private:
         case Type::Tr:
             return parent == Type::Table || parent == Type::Tcorps;
         case Type::Tcorps:
+        case Type::Caption:
             return parent == Type::Table;
         case Type::Dt:
-            return parent == Type::Dl;
         case Type::Dd:
-            return parent == Type::Dt || parent == Type::Dl;
+            return parent == Type::Dl;
+        case Type::Body:
+            return parent != Type::Head;
         default:
             return true;
         }
@@ -266,6 +278,8 @@ private:
         return true;
     }
 
+    // Tables nest in Qt's document as they do here, and more where the importer leaves a closed
+    // table open: each one doubles the cost of what it holds.
     qint64 poidsIci() const { return qint64(1) << std::min(m_tables, 24); }
 
     bool ajouterPoids(qint64 poids)
@@ -274,11 +288,11 @@ private:
         return m_poids <= FenetreAide::PoidsMax;
     }
 
-    bool empiler(const QString &nom, Type t)
+    bool empiler(const QString &nom, Type t, Mode m)
     {
         if (t == Type::Table)
             ++m_tables;
-        m_pile.push_back({nom, t});
+        m_pile.push_back({nom, t, m});
         return qsizetype(m_pile.size()) <= FenetreAide::ProfondeurMax;
     }
 
@@ -289,10 +303,27 @@ private:
         m_pile.pop_back();
         if (e.type != Type::Table)
             return true;
-        --m_tables;
+        m_tables -= 1 + e.fuites;
+        // Closed outside any cell of the table around it, the table keeps what comes next.
+        for (auto autour = m_pile.rbegin(); autour != m_pile.rend(); ++autour) {
+            if (autour->type == Type::Td || autour->type == Type::Th)
+                break;
+            if (autour->type == Type::Table) {
+                autour->fuites += 1 + e.fuites;
+                m_tables += 1 + e.fuites;
+                break;
+            }
+        }
         if (e.lignes > FenetreAide::PoidsMax || e.colonnes > FenetreAide::PoidsMax)
             return false;
         return ajouterPoids(e.lignes * std::max<qint64>(e.colonnes, 1) * poidsIci());
+    }
+    bool depilerJusqua(qsizetype taille)
+    {
+        while (qsizetype(m_pile.size()) > taille)
+            if (!depiler())
+                return false;
+        return true;
     }
 
     Element *tableOuverte()
@@ -308,30 +339,43 @@ private:
             m_pile.begin(), m_pile.end(), [t](const Element &e) { return e.type == t; });
     }
 
+    // Where Qt puts a new element, step by step as its reader does.
     bool ouvrir(const QString &nom, bool fermeeAussitot, qint64 colonnes, qint64 lignes)
     {
         // Qt never puts anything inside an element with no name.
         if (nom.isEmpty())
             return ajouterPoids(poidsIci());
-        const Type t = type(nom);
-        // Qt makes up the table and the row a lone cell or row lacks.
+        const auto [t, mode] = sorte(nom);
+        // The table and the row that a lone cell or row lacks are made up, as plain elements.
         if (t == Type::Td && !ouvert(Type::Tr)) {
-            if (!ajouterPoids(poidsIci()) || !empiler(QStringLiteral("table"), Type::Table)
-                || !ajouterPoids(poidsIci()) || !empiler(QStringLiteral("tr"), Type::Tr))
+            if (!ajouterPoids(poidsIci())
+                || !empiler(QStringLiteral("table"), Type::Table, Mode::EnLigne)
+                || !ajouterPoids(poidsIci())
+                || !empiler(QStringLiteral("tr"), Type::Tr, Mode::EnLigne))
                 return false;
             tableOuverte()->lignes = 1;
         }
-        if (t == Type::Tr && !ouvert(Type::Table)) {
-            if (!ajouterPoids(poidsIci()) || !empiler(QStringLiteral("table"), Type::Table))
-                return false;
-        }
-        if ((t == Type::P || t == Type::Li) && !m_pile.empty() && m_pile.back().type == t
-            && !depiler())
+        if (t == Type::Tr && !ouvert(Type::Table)
+            && (!ajouterPoids(poidsIci())
+                || !empiler(QStringLiteral("table"), Type::Table, Mode::EnLigne)))
             return false;
-        while (!m_pile.empty() && !permis(t, m_pile.back().type))
-            if (!depiler())
-                return false;
-        if (!ajouterPoids(poidsIci()))
+        // `parent` counts the elements that stay open around the new one.
+        qsizetype parent = qsizetype(m_pile.size());
+        // A paragraph closes the inline elements of the paragraph it is in.
+        if (t == Type::P) {
+            qsizetype q = parent;
+            while (q > 0 && m_pile[q - 1].mode != Mode::Bloc)
+                --q;
+            if (q > 0 && m_pile[q - 1].type == Type::P)
+                parent = q;
+        }
+        if ((t == Type::P || t == Type::Li) && parent > 0 && m_pile[parent - 1].type == t)
+            --parent;
+        while (parent > 0 && !permis(t, m_pile[parent - 1].type))
+            --parent;
+        const Mode herite
+            = parent > 0 && m_pile[parent - 1].mode == Mode::Cache ? Mode::Cache : mode;
+        if (!depilerJusqua(parent) || !ajouterPoids(poidsIci()))
             return false;
         if (Element *table = tableOuverte()) {
             if (t == Type::Tr) {
@@ -344,7 +388,7 @@ private:
                 table->colonnes = std::max(table->colonnes, table->ligne);
             }
         }
-        if (bloc(nom))
+        if (mode == Mode::Bloc || mode == Mode::Table)
             m_longueurs.finDeParagraphe();
         else if (nom == u"br")
             m_longueurs.finDeMot();
@@ -352,7 +396,7 @@ private:
             return true;
         if (t == Type::Style)
             m_dansStyle = true;
-        return empiler(nom, t);
+        return empiler(nom, t, herite);
     }
 
     bool fermer(const QString &nom)
@@ -361,11 +405,10 @@ private:
             m_pile.rbegin(), m_pile.rend(), [&nom](const Element &e) { return e.nom == nom; });
         if (e == m_pile.rend())
             return true;
-        const qsizetype reste = m_pile.rend() - e - 1;
-        while (qsizetype(m_pile.size()) > reste)
-            if (!depiler())
-                return false;
-        if (bloc(nom))
+        const Mode mode = e->mode;
+        if (!depilerJusqua(m_pile.rend() - e - 1))
+            return false;
+        if (mode == Mode::Bloc || mode == Mode::Table)
             m_longueurs.finDeParagraphe();
         return true;
     }
@@ -447,6 +490,20 @@ private:
     bool m_legere = false;
 };
 
+// What Qt's importer reads of an HTML text: when the text marks a fragment, only the fragment.
+QString ceQueQtLit(const QString &html)
+{
+    const qsizetype debut = html.indexOf(QLatin1StringView("<!--StartFragment-->"));
+    if (debut < 0)
+        return html;
+    const qsizetype fin = html.indexOf(QLatin1StringView("<!--EndFragment-->"));
+    QString fragment = debut < fin ? html.mid(debut, fin - debut) : html.mid(debut);
+    const QLatin1StringView enTeteQt3("<meta name=\"qrichtext\" content=\"1\" />");
+    if (html.contains(enTeteQt3))
+        fragment.prepend(enTeteQt3);
+    return fragment;
+}
+
 QImage imageVide()
 {
     QImage vide(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -482,15 +539,16 @@ bool FenetreAide::charger(const QString &fichier)
     if (utf8.hasError() || texte.contains(QChar::Null) || texte.trimmed().isEmpty())
         return false;
     const bool html = Qt::mightBeRichText(texte.left(1024));
-    QString pesee;
+    QString page;
     if (html) {
-        // Qt's time to match a style sheet's selectors grows without bound with the sheet and
-        // the tree; the help keeps the window's own look, as with a sheet from another file.
-        const Pesee p(texte);
+        page = ceQueQtLit(texte);
+        const Pesee p(page);
         if (!p.legere())
             return false;
+        // Qt's time to match a style sheet's selectors grows without bound with the sheet and
+        // the tree; the help keeps the window's own look, as with a sheet from another file.
         if (p.aDesStyles())
-            pesee = p.sansStyles();
+            page = p.sansStyles();
     } else if (!texteLeger(texte)) {
         return false;
     }
@@ -499,10 +557,10 @@ bool FenetreAide::charger(const QString &fichier)
     m_dossier = dossier.isEmpty() ? QString() : dossier + u'/';
     m_images.clear();
     m_budget = ImagesBudget;
-    if (!html)
-        setPlainText(texte);
+    if (html)
+        setHtml(page);
     else
-        setHtml(pesee.isNull() ? texte : pesee);
+        setPlainText(texte);
     return true;
 }
 

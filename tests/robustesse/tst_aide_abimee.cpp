@@ -246,6 +246,9 @@ void TestAideAbimee::aideHostile_data()
     // Each lone cell gets a table of its own, inside the one before.
     QTest::newRow("cells with no table")
         << repete("<td>x</tr>", 20) << Attendu::Boite << QStringList() << 0;
+    // Qt's importer leaves each table closed outside a cell open around what follows.
+    QTest::newRow("tables left open") << "<table><tr><caption><dl>" + repete("<dd><td>x", 20)
+                                      << Attendu::Boite << QStringList() << 0;
     QTest::newRow("long list") << "<ul>" + repete("<li>Une ligne de liste</li>\n", 10000) + "</ul>"
                                << Attendu::Boite << QStringList() << 0;
     QTest::newRow("wide table") << "<table><tr><td colspan=\"9999\">a</td></tr>"
@@ -261,6 +264,10 @@ void TestAideAbimee::aideHostile_data()
            "cellpadding=\"&#57;&#57;&#57;&#57;&#57;&#57;&#57;&#57;&#57;\"><tr><td>a</td></tr>"
            "</table>"
         << Attendu::Boite << QStringList() << 0;
+    // Qt reads only the fragment between the markers, and so does the weighing.
+    QTest::newRow("marked fragment") << repete("<ul><li>x", 5000)
+            + "<!--StartFragment--><p>Aide</p><!--EndFragment-->" + repete("<ul><li>x", 5000)
+                                     << Attendu::Page << QStringList() << 0;
     QTest::newRow("long word") << "<p>" + repete("m", 200000) + "</p>" << Attendu::Boite
                                << QStringList() << 0;
     QTest::newRow("long paragraph")

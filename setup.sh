@@ -22,7 +22,7 @@ paquets=(
 paquets_tests=(
   xvfb xauth xdotool x11-utils x11-apps python3
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev valgrind
 )
 # What the benchmarks add.

@@ -18,6 +18,8 @@ echo "$controle" | grep -q '^Section: games$'
 for paquet in libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad; do
   echo "$controle" | grep -q "$paquet" || { echo "Depends lacks $paquet"; exit 1; }
 done
+# On a Wayland desktop the game runs natively through Qt's Wayland plug-in.
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || { echo "Recommends lacks qt6-wayland"; exit 1; }
 
 # Any error or warning fails; the lesser tags are shown.
 lintian --fail-on error,warning --display-info --pedantic "$deb"

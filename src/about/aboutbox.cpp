@@ -2,7 +2,7 @@
 #include "about/aboutbox.h"
 
 #include "about/patienter.h"
-#include "game/images.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 #include "plateforme/twips.h"
 

@@ -1,7 +1,7 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The main window's client area.
 #include "game/fond.h"
 
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QPaintEvent>
 #include <QPainter>

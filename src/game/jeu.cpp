@@ -6,11 +6,11 @@
 #include "game/fenetreaide.h"
 #include "game/fond.h"
 #include "game/geometrie.h"
-#include "game/images.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 
 #include <QAction>

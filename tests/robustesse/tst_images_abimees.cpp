@@ -1,7 +1,7 @@
 // Spoilt pictures: the game starts, says once which card pictures it could not read, and plays on.
 #include "banc.h"
 #include "fichiersabimes.h"
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QAction>
 #include <QApplication>

@@ -64,12 +64,6 @@ const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
     "flèche rouge sur fond noir", "sablier blanc sur fond noir", "couronne jaune sur fond marron",
     "nuage gris sur fond violet", "maison jaune sur fond vert foncé"};
 
-// The signed number format of the classic runtime: a blank stands for the plus sign.
-QString nombreSigne(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
 } // namespace
 
 Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
@@ -410,7 +404,8 @@ void Jeu::setCaptionAfficheSco(const QString &texte)
 
 void Jeu::setCaptionCoup()
 {
-    Coup->setText(QStringLiteral("Coup") + nombreSigne(m_partie.NbCoups));
+    // The classic signed number format puts a blank before a count, which is never negative.
+    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups));
 }
 
 void Jeu::AfficheSco_Change()

@@ -114,7 +114,7 @@ void TestAccessibilite::appuyerDepuisUnLecteurDEcran()
     QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
     action->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(b.jeu->partie().CarteRetournee, qint16(7));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(1));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
 }
 
 void TestAccessibilite::lesValeursSeLisent()

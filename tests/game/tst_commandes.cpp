@@ -109,7 +109,7 @@ void TestCommandes::pauseEtReprise()
     // Play goes on under the pause box.
     QTest::mouseClick(pause, Qt::LeftButton);
     b.cliquer(3);
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(1));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
 }
 
 void TestCommandes::pauseApresLaVictoire()
@@ -461,7 +461,7 @@ void TestCommandes::retournerPendantUneRevelation()
     QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
     QCOMPARE(b.jeu->partie().CarteRetournee, qint16(c));
     b.cliquer(c);
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(2));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(2));
 }
 
 QTEST_MAIN(TestCommandes)

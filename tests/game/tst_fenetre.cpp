@@ -278,7 +278,7 @@ void TestFenetre::demarrage()
     QCOMPARE(b.jeu->TableIcones()[1], QStringLiteral("Jaune.Ico"));
     QCOMPARE(b.jeu->TableIcones()[13], QStringLiteral("Noirble.Ico"));
     QCOMPARE(b.jeu->TableIcones()[20], QStringLiteral("Vertfj.Ico"));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(0));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(0));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 0"));
     QCOMPARE(b.jeu->partie().CarteRetournee, AucuneCarte);
     QCOMPARE(b.hasard.reensemencements(), 1);

@@ -67,7 +67,14 @@ const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
 } // namespace
 
 Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
-    : QMainWindow(parent), m_services(services)
+    : QMainWindow(parent), m_services(services),
+      m_triche([this](Minuterie m, std::chrono::milliseconds intervalle) {
+          QTimer *t = m == Minuterie::Timer1 ? Timer1 : Timer2;
+          if (intervalle > std::chrono::milliseconds::zero())
+              t->start(intervalle);
+          else
+              t->stop();
+      })
 {
     setWindowTitle(Titre);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -459,7 +466,6 @@ void Jeu::BoutonAide_Click()
 {
     switch (m_triche.cliquerBouton(niveau())) {
     case Triche::Effet::Reveler:
-        Timer1->start(Triche::DureeRevelation);
         appliquerTriche();
         Affiche();
         break;
@@ -476,7 +482,6 @@ void Jeu::BoutonAide_Click()
 void Jeu::MenuFichTricher_Click()
 {
     m_triche.cliquerMenu();
-    Timer1->start(Triche::DureeRevelation);
     appliquerTriche();
     Affiche();
 }
@@ -484,16 +489,13 @@ void Jeu::MenuFichTricher_Click()
 void Jeu::Timer1_Timer()
 {
     Couvrir();
-    Timer1->stop();
     m_triche.finRevelation();
-    Timer2->start(Triche::DureeAttente);
 }
 
 void Jeu::Timer2_Timer()
 {
     m_triche.finAttente();
     appliquerTriche();
-    Timer2->stop();
 }
 
 void Jeu::Option1_Click()

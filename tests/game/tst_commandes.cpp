@@ -74,6 +74,7 @@ private slots:
     void menuFacileDejaChoisi();
     void aucunNiveauChoisi();
     void revelationEnCoursALaVictoire();
+    void tickDeLAttenteDansUneRevelation();
     void retournerPendantUneRevelation();
 };
 
@@ -443,6 +444,32 @@ void TestCommandes::revelationEnCoursALaVictoire()
     // The cool-down ends as usual, though the game is over.
     QVERIFY(bouton->isEnabled());
     QVERIFY(!b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->isEnabled());
+}
+
+void TestCommandes::tickDeLAttenteDansUneRevelation()
+{
+    Banc b;
+    auto *bouton = b.controle<QPushButton>("BoutonAide");
+    bouton->click();
+    b.jeu->Timer1_Timer();
+    // A reveal from the menu in the cool-down: the cool-down's timer still counts, and its
+    // tick comes in the middle of the reveal.
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
+    QVERIFY(minuteur(b, "Timer2")->isActive());
+    b.jeu->Timer2_Timer();
+    QVERIFY(bouton->isEnabled());
+    QVERIFY(minuteur(b, "Timer1")->isActive());
+    QCOMPARE(b.jeu->triche().etat(), Triche::Etat::Revelation);
+
+    // Won and started again within that reveal: the button waits for the next cool-down's end.
+    jouerJusquALaVictoire(b);
+    b.jeu->MenuFichRecom_Click();
+    QVERIFY(!bouton->isEnabled());
+    b.jeu->Timer1_Timer();
+    QVERIFY(!bouton->isEnabled());
+    QVERIFY(minuteur(b, "Timer2")->isActive());
+    b.jeu->Timer2_Timer();
+    QVERIFY(bouton->isEnabled());
 }
 
 void TestCommandes::retournerPendantUneRevelation()

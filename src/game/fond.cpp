@@ -11,10 +11,11 @@ Fond::Fond(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Fond::chargerTexture(const QString &fichier)
+bool Fond::chargerTexture(const QString &fichier)
 {
     m_texture = images::charger(fichier, devicePixelRatioF());
     update();
+    return !m_texture.isNull();
 }
 
 void Fond::paintEvent(QPaintEvent *e)

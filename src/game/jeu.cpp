@@ -30,6 +30,8 @@ namespace {
 const QString Titre = QStringLiteral("Paironde v2.0");
 const QString FichierDos = QStringLiteral("CARTE.Ico");
 const QString FichierDosAppuye = QStringLiteral("CARTEC.Ico");
+const QString FichierTexture = QStringLiteral("Paves.Bmp");
+const QString FichierIcone = QStringLiteral("Paironde.Ico");
 const QString FichierSonVictoire = QStringLiteral("Paironde1.Wav");
 
 const QColor Creme(255, 255, 192);
@@ -301,8 +303,13 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     m_chrono.demarrer(m_services.horloge.maintenant());
     Melanger();
 
-    m_fond->chargerTexture(QStringLiteral("Paves.Bmp"));
-    setWindowIcon(QIcon(images::charger(QStringLiteral("Paironde.Ico"), devicePixelRatioF())));
+    // The texture and the icon are among the pictures the box names.
+    if (!m_fond->chargerTexture(FichierTexture))
+        m_imagesManquantes.append(FichierTexture);
+    const QPixmap icone = images::charger(FichierIcone, devicePixelRatioF());
+    if (icone.isNull())
+        m_imagesManquantes.append(FichierIcone);
+    setWindowIcon(QIcon(icone));
     if (images::charger(FichierDosAppuye, 1).isNull())
         m_imagesManquantes.append(FichierDosAppuye);
     if (!m_imagesManquantes.isEmpty())

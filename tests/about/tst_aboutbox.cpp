@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -277,13 +279,14 @@ void TstAboutBox::polices_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("gras");
 
-    // System 9.75 and MS Sans Serif 8.25 points, at 96 dots per inch.
+    // System 9.75 and MS Sans Serif 8.25 points at 96 dots per inch, drawn in cells of 16 and
+    // 13 pixels.
     for (const char *nom : lignes)
-        QTest::newRow(nom) << nom << "System" << 13 << true;
+        QTest::newRow(nom) << nom << "System" << 16 << true;
     QTest::newRow("Label5") << "Label5"
-                            << "MS Sans Serif" << 11 << false;
+                            << "MS Sans Serif" << 13 << false;
     QTest::newRow("BTN_OK") << "BTN_OK"
-                            << "MS Sans Serif" << 11 << false;
+                            << "MS Sans Serif" << 13 << false;
 }
 
 void TstAboutBox::polices()
@@ -293,8 +296,8 @@ void TstAboutBox::polices()
     QFETCH(int, pixels);
     QFETCH(bool, gras);
     const QFont f = controle(AboutBox::ouvrir(), qPrintable(nom))->font();
-    QCOMPARE(f.families().value(0), famille);
-    QCOMPARE(f.pixelSize(), pixels);
+    QCOMPARE(QFontInfo(f).family(), famille);
+    QCOMPARE(QFontMetrics(f).height(), pixels);
     QCOMPARE(f.bold(), gras);
 }
 

@@ -1,5 +1,6 @@
 """The windows beside the board: "A propos" opens the About window, which leaves the board
-playable and closes with its OK button or a key; F1 and the help menu entry open the help."""
+playable and closes with its OK button or a typed character; F1 and the help menu entry open
+the help."""
 
 import bureau
 from bureau import TITRE
@@ -34,6 +35,10 @@ class Fenetres(bureau.CasBureau):
 
     def test_a_propos_se_ferme_sur_une_touche(self):
         a_propos = self.jeu.ouvrir_a_propos()
+        # Keys that type nothing leave it open: Alt with a letter is a menu accelerator.
+        self.jeu.touche("alt+a", "F5", "ctrl", fenetre=a_propos)
+        self.jeu.synchroniser()
+        self.assertEqual(self.jeu.fenetres_a_propos(), [a_propos])
         self.jeu.touche("a", fenetre=a_propos)
         self.jeu.attendre_fermeture_a_propos(a_propos)
         self.assert_seule_la_fenetre_principale()

@@ -262,10 +262,14 @@ void Jeu::creerMenus()
     connect(MenuPoitAProp, &QAction::triggered, this, &Jeu::MenuPoitAProp_Click);
     MenuPoitSep1 = MenuPoit->addSeparator();
     MenuPoitSep1->setObjectName(QStringLiteral("MenuPoitSep1"));
-    // The "F1" is part of the caption; F1 itself reaches the window as a key.
+    // The "F1" is part of the caption; F1 itself is a key of the whole program.
     MenuPoitAide = MenuPoit->addAction(QStringLiteral("Aide       F1"));
     MenuPoitAide->setObjectName(QStringLiteral("MenuPoitAide"));
     connect(MenuPoitAide, &QAction::triggered, this, &Jeu::MenuPoitAide_Click);
+    // F1 opens the help from every window of the program, the About and help windows included.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &Jeu::ouvrirAide);
 }
 
 void Jeu::ordonnerFocus()
@@ -570,6 +574,8 @@ void Jeu::MenuPoitAide_Click()
 
 void Jeu::keyPressEvent(QKeyEvent *evenement)
 {
+    // The shortcut takes F1 while a window of the program is active; an F1 sent by the menu
+    // entry while none is (a screen reader's action) comes here.
     if (evenement->key() == Qt::Key_F1 && evenement->modifiers() == Qt::NoModifier) {
         ouvrirAide();
         return;

@@ -63,6 +63,8 @@ private slots:
     void touchesDeLaNouvellePartie_data();
     void touchesDeLaNouvellePartie();
     void aideParF1EtParLeMenu();
+    void aideDepuisChaqueFenetre_data();
+    void aideDepuisChaqueFenetre();
     void aideIntrouvable();
     void quitterFermeLaFenetre();
     void ligneDEtat_data();
@@ -253,6 +255,66 @@ void TestCommandes::aideParF1EtParLeMenu()
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
     QTRY_VERIFY(b.jeu->fenetreAide());
     QVERIFY(b.boite.boites.isEmpty());
+}
+
+void TestCommandes::aideDepuisChaqueFenetre_data()
+{
+    QTest::addColumn<QString>("depuis");
+    QTest::addColumn<bool>("parLeMenu");
+    QTest::newRow("F1 in the main window") << "main" << false;
+    QTest::newRow("F1 in the About window") << "About" << false;
+    QTest::newRow("F1 in the help window") << "help" << false;
+    QTest::newRow("menu entry") << "main" << true;
+    QTest::newRow("menu entry, no window active") << "none" << true;
+}
+
+void TestCommandes::aideDepuisChaqueFenetre()
+{
+    QFETCH(QString, depuis);
+    QFETCH(bool, parLeMenu);
+    Banc b;
+    QPointer<FenetreAide> avant;
+    QPointer<QWidget> about;
+    if (depuis == QLatin1String("help")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+        QTRY_VERIFY(b.jeu->fenetreAide());
+        avant = b.jeu->fenetreAide();
+        // Behind the main window, where F1 has to raise it again.
+        b.jeu->raise();
+        b.jeu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+        avant->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(avant));
+    } else if (depuis == QLatin1String("About")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("AboutBox") && w->isVisible())
+                about = w;
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+    } else {
+        b.jeu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    }
+    if (depuis == QLatin1String("none"))
+        QApplication::setActiveWindow(nullptr);
+
+    if (parLeMenu)
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+    else
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(b.jeu->fenetreAide() && b.jeu->fenetreAide()->isVisible());
+    QCOMPARE(b.jeu->findChildren<FenetreAide *>().size(), 1);
+    if (avant)
+        QCOMPARE(b.jeu->fenetreAide(), avant.data());
+    if (depuis != QLatin1String("none"))
+        QTRY_COMPARE(QApplication::activeWindow(), b.jeu->fenetreAide());
+    // F1 types nothing: the About window stays open.
+    if (about)
+        QVERIFY(about->isVisible());
+    QVERIFY(b.boite.boites.isEmpty());
+    if (about)
+        about->close();
 }
 
 void TestCommandes::aideIntrouvable()

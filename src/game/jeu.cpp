@@ -7,6 +7,7 @@
 #include "game/fond.h"
 #include "game/geometrie.h"
 #include "media/lecteurmedia.h"
+#include "plateforme/accessibilite.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
@@ -78,6 +79,8 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
               t->stop();
       })
 {
+    // Before any control exists: a screen reader's actions on them are clicks.
+    accessibilite::installer();
     setWindowTitle(Titre);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint

@@ -60,6 +60,8 @@ private slots:
     void nonEtAnnulerNeChangentRien_data();
     void nonEtAnnulerNeChangentRien();
     void nouvellePartieApresLaVictoire();
+    void nouvellePartieRemetToutesLesCartes_data();
+    void nouvellePartieRemetToutesLesCartes();
     void touchesDeLaNouvellePartie_data();
     void touchesDeLaNouvellePartie();
     void aideParF1EtParLeMenu();
@@ -207,6 +209,49 @@ void TestCommandes::nouvellePartieApresLaVictoire()
     b.cliquer(0);
     b.cliquer(b.partenaire(0));
     QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+}
+
+void TestCommandes::nouvellePartieRemetToutesLesCartes_data()
+{
+    QTest::addColumn<int>("paires");
+    QTest::addColumn<bool>("revelation");
+    QTest::newRow("after two pairs") << 2 << false;
+    QTest::newRow("after two pairs, in a reveal") << 2 << true;
+    QTest::newRow("after the win") << NbPairesParPartie << false;
+}
+
+void TestCommandes::nouvellePartieRemetToutesLesCartes()
+{
+    QFETCH(int, paires);
+    QFETCH(bool, revelation);
+    Banc b;
+    QList<int> restantes;
+    for (int c = 0; c < NbCartes; ++c)
+        restantes.append(c);
+    for (int k = 0; k < paires; ++k) {
+        const int a = restantes.takeFirst();
+        restantes.removeOne(b.partenaire(a));
+        b.cliquer(a);
+        b.cliquer(b.partenaire(a));
+    }
+    if (!restantes.isEmpty())
+        b.cliquer(restantes.first());
+    if (revelation)
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
+    b.jeu->MenuFichRecom_Click();
+    for (int c = 0; c < NbCartes; ++c) {
+        const QString quelle = QStringLiteral("card %1").arg(c);
+        QVERIFY2(b.carte(c)->isVisible(), qPrintable(quelle));
+        QVERIFY2(b.carte(c)->isEnabled(), qPrintable(quelle));
+        QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
+        QVERIFY2(b.carte(c)->accessibleName().endsWith(QStringLiteral(" : face cachée")),
+                 qPrintable(b.carte(c)->accessibleName()));
+    }
+    // Every card plays again: the first pair of the new board is taken.
+    b.cliquer(0);
+    b.cliquer(b.partenaire(0));
+    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QVERIFY(b.carte(0)->isHidden());
 }
 
 void TestCommandes::touchesDeLaNouvellePartie_data()

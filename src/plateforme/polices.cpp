@@ -66,8 +66,9 @@ QList<QByteArray> uneCopieParTaille(const QByteArray &fichier)
         for (qsizetype k = 0; k < nombre; ++k) {
             QByteArray copie = fichier;
             const QByteArray premiere = fichier.sliced(places, taillePlace);
-            copie.replace(places, taillePlace, fichier.sliced(places + k * taillePlace, taillePlace));
-            copie.replace(places + k * taillePlace, taillePlace, premiere);
+            const qsizetype place = places + k * taillePlace;
+            copie.replace(places, taillePlace, fichier.sliced(place, taillePlace));
+            copie.replace(place, taillePlace, premiere);
             copies.append(copie);
         }
         return copies;

@@ -72,7 +72,8 @@ class Fenetres(bureau.CasBureau):
         bureau.attendre(lambda: self.au_dessus(self.jeu.fenetre, aide),
                         quoi="the main window on top")
         self.jeu.touche("F1", fenetre=aide)
-        bureau.attendre(lambda: self.au_dessus(aide, self.jeu.fenetre), quoi="the help window raised")
+        bureau.attendre(lambda: self.au_dessus(aide, self.jeu.fenetre),
+                        quoi="the help window raised")
         self.assertEqual(self.serveur.fenetres(AIDE), [aide])
 
     def test_menu_aide(self):

@@ -185,7 +185,8 @@ void TestAccessibilite::actionsCommeUnClic()
     QVERIFY(i);
     QAccessibleActionInterface *actions = i->actionInterface();
     QVERIFY(actions);
-    QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(u',')));
+    QVERIFY2(actions->actionNames().contains(action),
+             qPrintable(actions->actionNames().join(u',')));
     // A button is clicked once per action, as many times as the mouse would.
     std::optional<QSignalSpy> clics;
     if (auto *b = qobject_cast<QAbstractButton *>(i->object()))

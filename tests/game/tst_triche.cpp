@@ -179,7 +179,9 @@ void TestTriche::ordresDesMinuteries()
         s.avancerA(ms(p.instant));
         switch (p.action) {
         case Action::Attendre: break;
-        case Action::Bouton: QCOMPARE(s.triche.cliquerBouton(Niveau::Facile), Effet::Reveler); break;
+        case Action::Bouton:
+            QCOMPARE(s.triche.cliquerBouton(Niveau::Facile), Effet::Reveler);
+            break;
         case Action::Menu: s.triche.cliquerMenu(); break;
         case Action::Facile: s.triche.choisirFacile(); break;
         case Action::Victoire: s.triche.victoire(); break;

@@ -36,16 +36,17 @@ void TestPolices::tailleDessinee_data()
     QTest::addColumn<QString>("face");
     // The height of the cell drawn; for an outline face, that of its characters.
     QTest::addColumn<int>("pixels");
+    const Famille ms = Famille::MsSansSerif;
     const QString msSansSerif = QStringLiteral("MS Sans Serif");
-    QTest::newRow("8.25, the windows' own") << Famille::MsSansSerif << 8.25 << false << msSansSerif << 13;
-    QTest::newRow("9.75, Pause") << Famille::MsSansSerif << 9.75 << false << msSansSerif << 16;
-    QTest::newRow("12") << Famille::MsSansSerif << 12.0 << false << msSansSerif << 20;
-    QTest::newRow("13.5, between sizes") << Famille::MsSansSerif << 13.5 << false << msSansSerif << 20;
-    QTest::newRow("6, below the smallest") << Famille::MsSansSerif << 6.0 << false << msSansSerif << 13;
-    QTest::newRow("24, above the largest") << Famille::MsSansSerif << 24.0 << false << msSansSerif << 20;
+    QTest::newRow("8.25, the windows' own") << ms << 8.25 << false << msSansSerif << 13;
+    QTest::newRow("9.75, Pause") << ms << 9.75 << false << msSansSerif << 16;
+    QTest::newRow("12") << ms << 12.0 << false << msSansSerif << 20;
+    QTest::newRow("13.5, between sizes") << ms << 13.5 << false << msSansSerif << 20;
+    QTest::newRow("6, below the smallest") << ms << 6.0 << false << msSansSerif << 13;
+    QTest::newRow("24, above the largest") << ms << 24.0 << false << msSansSerif << 20;
     QTest::newRow("System 9.75 bold") << Famille::System << 9.75 << true << "System" << 16;
     QTest::newRow("bold 12 in an outline face")
-        << Famille::MsSansSerif << 12.0 << true << "Liberation Sans" << 16;
+        << ms << 12.0 << true << "Liberation Sans" << 16;
 }
 
 void TestPolices::tailleDessinee()

@@ -1,6 +1,5 @@
 // In-process figures of the board's routines, of card releases and of the command parser,
 // with the real main window on the offscreen platform and pictures read from the data folder.
-#include "game/images.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
 #include "media/fabriquefactice.h"
@@ -9,6 +8,7 @@
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 
 #include <benchmark/benchmark.h>

@@ -231,6 +231,12 @@ class ServeurX:
                                   timeout=10)
         return [int(w) for w in resultat.stdout.split()]
 
+    def empilement(self):
+        """The top-level windows, the topmost first."""
+        resultat = subprocess.run([XWININFO, "-root", "-children", "-display", self.affichage],
+                                  capture_output=True, text=True, timeout=10)
+        return [int(m, 16) for m in re.findall(r"^\s+(0x[0-9a-f]+) ", resultat.stdout, re.M)]
+
     def hors_gestionnaire(self, fenetre):
         resultat = subprocess.run([XWININFO, "-id", str(fenetre), "-display", self.affichage],
                                   capture_output=True, text=True, timeout=10)

@@ -76,9 +76,12 @@ bool ecrireAvi(const QString &chemin, int images)
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     const QByteArray description
-            = QStringLiteral("videotestsrc num-buffers=%1 ! video/x-raw,width=160,height=120,"
-                             "framerate=%2/1 ! jpegenc ! avimux ! filesink name=cible")
+            = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
+                             "video/x-raw,width=%2,height=%3,framerate=%4/1 ! jpegenc ! avimux ! "
+                             "filesink name=cible")
                       .arg(images)
+                      .arg(tailleFilm.width())
+                      .arg(tailleFilm.height())
                       .arg(imagesParSeconde)
                       .toUtf8();
     GError *erreur = nullptr;

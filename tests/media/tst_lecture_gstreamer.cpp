@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,7 +87,7 @@ void TstLectureGStreamer::initTestCase()
 
 void TstLectureGStreamer::init()
 {
-    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette, sortieMuette));
+    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette));
 }
 
 void TstLectureGStreamer::cleanup()
@@ -178,6 +179,12 @@ void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
     const QPointer<FenetreVideo> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QVERIFY(fenetre->isFullScreen());
+    // The window manager or the compositor hands the whole screen over a moment later.
+    QTRY_COMPARE(fenetre->size(), fenetre->screen()->size());
+    // The first picture is there as the window shows; the next ones follow it.
+    const QImage premiere = fenetre->image();
+    QCOMPARE(premiere.size(), fixtures::tailleFilm);
+    QTRY_VERIFY(fenetre->image() != premiere);
 
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre->isVisible(), dureeFilmMs + 10000);
     QVERIFY2(chrono.elapsed() >= dureeFilmMs * 9 / 10,
@@ -217,6 +224,8 @@ void TstLectureGStreamer::filmFermeParUnClic()
     QCOMPARE(m_mci->mciSendString("play film"), 0u);
     QVERIFY(fenetre->isVisible());
     QVERIFY(!fenetre->isFullScreen());
+    // Out of full screen, the film is shown at its own size.
+    QTRY_COMPARE(fenetre->size(), fixtures::tailleFilm);
     QCOMPARE(m_mci->mciSendString("close film"), 0u);
     QVERIFY(!fenetre);
 }

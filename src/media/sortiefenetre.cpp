@@ -12,6 +12,8 @@ namespace {
 
 // Qt's RGB32 is a 32-bit 0xffRRGGBB word, which GStreamer names by its bytes.
 constexpr const char *formatImages = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : "xRGB";
+// Wider than any screen the program meets; 64 MiB a picture at most.
+constexpr int tailleMaximale = 4096;
 
 void deposer(GstSample *echantillon, FenetreVideo &fenetre)
 {
@@ -46,11 +48,15 @@ GstFlowReturn surImage(GstAppSink *sortie, gpointer fenetre)
 
 GstElement *sortieFenetre(FenetreVideo &fenetre)
 {
-    // Pixels that are not square are stretched once, by videoscale, to square ones.
+    // videoscale makes the pixels square, and brings a crafted film's huge pictures down to a
+    // size whose copies cannot flood memory.
     const QByteArray description
-            = QByteArrayLiteral("videoconvert ! videoscale ! appsink name=images "
-                                "enable-last-sample=false caps=video/x-raw,format=")
-              + formatImages + QByteArrayLiteral(",pixel-aspect-ratio=1/1");
+            = QStringLiteral("videoconvert ! videoscale ! appsink name=images "
+                             "enable-last-sample=false caps=video/x-raw,format=%1,"
+                             "pixel-aspect-ratio=1/1,width=[1,%2],height=[1,%2]")
+                      .arg(QLatin1String(formatImages))
+                      .arg(tailleMaximale)
+                      .toUtf8();
     GError *erreur = nullptr;
     GstElement *bin = gst_parse_bin_from_description(description.constData(), TRUE, &erreur);
     if (erreur != nullptr) {

@@ -15,6 +15,8 @@ constexpr int dureeMidiMs = 1000;
 bool ecrireAvi(const QString &chemin, int images);
 constexpr int imagesParSeconde = 15;
 constexpr QSize tailleFilm(160, 120);
+// The same frames at any size, in Matroska, which takes pictures larger than AVI allows.
+bool ecrireMatroska(const QString &chemin, int images, QSize taille);
 // Any file that is not a sound, to be renamed with a sound's extension.
 bool ecrireTexte(const QString &chemin);
 

@@ -25,10 +25,10 @@ quint32 code(ErreurMci e)
     return static_cast<quint32>(e);
 }
 
-QPointer<FenetreVideo> fenetreVisible()
+QPointer<FenetreVideo> fenetreVisible(bool visible = true)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible())
+        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible() == visible)
             return f;
     return nullptr;
 }
@@ -54,6 +54,8 @@ private slots:
     void filmDemarreSansAttendreEtSeFermeALaFin();
     void filmFermeParEchap();
     void filmFermeParUnClic();
+    void filmDemesureRamene_data();
+    void filmDemesureRamene();
     void fermerToutDetruitLaFenetre();
     void destructionDuLecteurDetruitLaFenetre();
     void jouerFichierSonSansBoite();
@@ -228,6 +230,31 @@ void TstLectureGStreamer::filmFermeParUnClic()
     QTRY_COMPARE(fenetre->size(), fixtures::tailleFilm);
     QCOMPARE(m_mci->mciSendString("close film"), 0u);
     QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::filmDemesureRamene_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("too wide") << QSize(6000, 60);
+    QTest::newRow("too tall") << QSize(48, 4800);
+}
+
+void TstLectureGStreamer::filmDemesureRamene()
+{
+    QFETCH(QSize, taille);
+    // Films are played by what they hold, whatever their name says.
+    QVERIFY(fixtures::ecrireMatroska("demesure.avi", 2, taille));
+    QCOMPARE(m_mci->mciSendString("open demesure.avi alias film"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible(false);
+    QVERIFY(fenetre);
+    // A crafted film cannot make every picture take gigabytes; its shape stays.
+    const QSize recue = fenetre->image().size();
+    const QByteArray texte = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
+    QVERIFY2(recue.width() <= 4096 && recue.height() <= 4096, texte.constData());
+    const double forme = double(taille.width()) / taille.height();
+    QVERIFY2(qAbs(double(recue.width()) / recue.height() - forme) < 0.02 * forme,
+             texte.constData());
+    QCOMPARE(m_mci->mciSendString("close film"), 0u);
 }
 
 void TstLectureGStreamer::fermerToutDetruitLaFenetre()

@@ -188,7 +188,13 @@ class Wayland(unittest.TestCase):
         self.assertNotRegex(self.sortie_du_jeu(), r"(?i)qt\.qpa|warning|critical")
 
     def test_films(self):
-        films.jouer_films(self, self.compositeur.environnement())
+        env = self.compositeur.environnement()
+        # In the sanitized tree: Mesa's EGL driver, which Qt's Wayland plug-in loads and unloads,
+        # leaves blocks at exit that the fast unwinder cannot trace to any library. The same
+        # film code is checked for leaks off screen and under X11.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        films.jouer_films(self, env)
 
 
 if __name__ == "__main__":

@@ -64,7 +64,7 @@ void FenetreVideo::paintEvent(QPaintEvent *)
     peintre.setClipRegion(QRegion(rect()).subtracted(cible));
     peintre.fillRect(rect(), Qt::black);
     peintre.setClipping(false);
-    // Films are smaller than the screen; bilinear scaling costs under a millisecond a picture.
+    // Films are smaller than the screen; smooth scaling costs a millisecond or two a picture.
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!courante.isNull())
         peintre.drawImage(cible, courante);

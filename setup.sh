@@ -16,6 +16,8 @@ paquets=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-x timgm6mb-soundfont
   fonts-wine fonts-liberation2 fonts-dejavu-core
+  # Qt's Wayland plug-in: a native window on a Wayland desktop.
+  qt6-wayland
 )
 # What the tests add: a real X server with a driver, screenshots and a session bus for the
 # screen-reader interface, the package checkers, and the sanitizer, fuzzer and leak tools.
@@ -24,6 +26,8 @@ paquets_tests=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev valgrind
+  # A Wayland compositor with a headless back end, for the tests under Wayland.
+  weston
 )
 # What the benchmarks add.
 paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)

@@ -9,7 +9,7 @@
 
 FabriqueGStreamer::FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo)
     : m_sortieAudio(sortieAudio.isEmpty() ? QStringLiteral("autoaudiosink") : sortieAudio)
-    , m_sortieVideo(sortieVideo.isEmpty() ? QStringLiteral("autovideosink") : sortieVideo)
+    , m_sortieVideo(sortieVideo)
 {}
 
 bool FabriqueGStreamer::existe(const QString &fichier) const

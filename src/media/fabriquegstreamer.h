@@ -6,7 +6,8 @@
 class FabriqueGStreamer : public FabriquePeripheriques
 {
 public:
-    // Outputs are GStreamer sink descriptions; empty means autoaudiosink and autovideosink.
+    // Outputs are GStreamer sink descriptions; empty means autoaudiosink, and for films our own
+    // window, which works on X11, on Wayland and off screen.
     FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo);
 
     bool existe(const QString &fichier) const override;

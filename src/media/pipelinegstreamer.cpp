@@ -2,7 +2,6 @@
 #include "media/pipelinegstreamer.h"
 
 #include <gst/gst.h>
-#include <gst/video/videooverlay.h>
 
 #include <memory>
 
@@ -52,16 +51,6 @@ ErreurMci erreurDe(GstMessage *message, ErreurMci sinon)
     return sortie ? ErreurMci::SortieIndisponible : sinon;
 }
 
-GstBusSyncReply surMessageSynchrone(GstBus *, GstMessage *message, gpointer fenetre)
-{
-    if (!gst_is_video_overlay_prepare_window_handle_message(message))
-        return GST_BUS_PASS;
-    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)),
-                                        *static_cast<quintptr *>(fenetre));
-    gst_message_unref(message);
-    return GST_BUS_DROP;
-}
-
 } // namespace
 
 PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
@@ -74,14 +63,7 @@ PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
 PipelineGStreamer::~PipelineGStreamer()
 {
     gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    gst_bus_set_sync_handler(busDe(m_pipeline).get(), nullptr, nullptr, nullptr);
     gst_object_unref(m_pipeline);
-}
-
-void PipelineGStreamer::dessinerDans(quintptr fenetre)
-{
-    m_fenetre = fenetre;
-    gst_bus_set_sync_handler(busDe(m_pipeline).get(), surMessageSynchrone, &m_fenetre, nullptr);
 }
 
 ErreurMci PipelineGStreamer::preparer()

@@ -17,8 +17,6 @@ public:
     PipelineGStreamer(const PipelineGStreamer &) = delete;
     PipelineGStreamer &operator=(const PipelineGStreamer &) = delete;
 
-    // Video sinks will draw into this native window.
-    void dessinerDans(quintptr fenetre);
     // Pauses on the first data: a file that cannot be played fails here.
     ErreurMci preparer();
     ErreurMci demarrer();
@@ -31,5 +29,4 @@ public:
 
 private:
     GstElement *m_pipeline;
-    quintptr m_fenetre = 0;
 };

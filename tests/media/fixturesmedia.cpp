@@ -71,15 +71,21 @@ bool ecrireMidi(const QString &chemin)
     return flux.status() == QDataStream::Ok;
 }
 
-bool ecrireAvi(const QString &chemin, int images)
+namespace {
+
+bool ecrireFilm(const QString &chemin, int images, QSize taille, const char *multiplexeur)
 {
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     const QByteArray description
-            = QStringLiteral("videotestsrc num-buffers=%1 ! video/x-raw,width=160,height=120,"
-                             "framerate=%2/1 ! jpegenc ! avimux ! filesink name=cible")
+            = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
+                             "video/x-raw,width=%2,height=%3,framerate=%4/1 ! jpegenc ! %5 ! "
+                             "filesink name=cible")
                       .arg(images)
+                      .arg(taille.width())
+                      .arg(taille.height())
                       .arg(imagesParSeconde)
+                      .arg(QLatin1String(multiplexeur))
                       .toUtf8();
     GError *erreur = nullptr;
     GstElement *pipeline = gst_parse_launch(description.constData(), &erreur);
@@ -104,6 +110,18 @@ bool ecrireAvi(const QString &chemin, int images)
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
     return reussi;
+}
+
+} // namespace
+
+bool ecrireAvi(const QString &chemin, int images)
+{
+    return ecrireFilm(chemin, images, tailleFilm, "avimux");
+}
+
+bool ecrireMatroska(const QString &chemin, int images, QSize taille)
+{
+    return ecrireFilm(chemin, images, taille, "matroskamux");
 }
 
 bool ecrireTexte(const QString &chemin)

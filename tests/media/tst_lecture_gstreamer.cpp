@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,10 +25,10 @@ quint32 code(ErreurMci e)
     return static_cast<quint32>(e);
 }
 
-QPointer<FenetreVideo> fenetreVisible()
+QPointer<FenetreVideo> fenetreVisible(bool visible = true)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible())
+        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible() == visible)
             return f;
     return nullptr;
 }
@@ -53,6 +54,8 @@ private slots:
     void filmDemarreSansAttendreEtSeFermeALaFin();
     void filmFermeParEchap();
     void filmFermeParUnClic();
+    void filmDemesureRamene_data();
+    void filmDemesureRamene();
     void fermerToutDetruitLaFenetre();
     void destructionDuLecteurDetruitLaFenetre();
     void jouerFichierSonSansBoite();
@@ -86,7 +89,7 @@ void TstLectureGStreamer::initTestCase()
 
 void TstLectureGStreamer::init()
 {
-    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette, sortieMuette));
+    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette));
 }
 
 void TstLectureGStreamer::cleanup()
@@ -178,6 +181,12 @@ void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
     const QPointer<FenetreVideo> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QVERIFY(fenetre->isFullScreen());
+    // The window manager or the compositor hands the whole screen over a moment later.
+    QTRY_COMPARE(fenetre->size(), fenetre->screen()->size());
+    // The first picture is there as the window shows; the next ones follow it.
+    const QImage premiere = fenetre->image();
+    QCOMPARE(premiere.size(), fixtures::tailleFilm);
+    QTRY_VERIFY(fenetre->image() != premiere);
 
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre->isVisible(), dureeFilmMs + 10000);
     QVERIFY2(chrono.elapsed() >= dureeFilmMs * 9 / 10,
@@ -217,8 +226,35 @@ void TstLectureGStreamer::filmFermeParUnClic()
     QCOMPARE(m_mci->mciSendString("play film"), 0u);
     QVERIFY(fenetre->isVisible());
     QVERIFY(!fenetre->isFullScreen());
+    // Out of full screen, the film is shown at its own size.
+    QTRY_COMPARE(fenetre->size(), fixtures::tailleFilm);
     QCOMPARE(m_mci->mciSendString("close film"), 0u);
     QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::filmDemesureRamene_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("too wide") << QSize(6000, 60);
+    QTest::newRow("too tall") << QSize(48, 4800);
+}
+
+void TstLectureGStreamer::filmDemesureRamene()
+{
+    QFETCH(QSize, taille);
+    // Films are played by what they hold, whatever their name says.
+    QVERIFY(fixtures::ecrireMatroska("demesure.avi", 2, taille));
+    QCOMPARE(m_mci->mciSendString("open demesure.avi alias film"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible(false);
+    QVERIFY(fenetre);
+    // A crafted film cannot make every picture take gigabytes; its shape stays.
+    const QSize recue = fenetre->image().size();
+    const QByteArray texte = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
+    QVERIFY2(recue.width() <= 4096 && recue.height() <= 4096, texte.constData());
+    const double forme = double(taille.width()) / taille.height();
+    QVERIFY2(qAbs(double(recue.width()) / recue.height() - forme) < 0.02 * forme,
+             texte.constData());
+    QCOMPARE(m_mci->mciSendString("close film"), 0u);
 }
 
 void TstLectureGStreamer::fermerToutDetruitLaFenetre()

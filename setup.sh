@@ -14,7 +14,7 @@ paquets=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-x timgm6mb-soundfont
+  timgm6mb-soundfont
   fonts-wine fonts-liberation2 fonts-dejavu-core
   # Qt's Wayland plug-in: a native window on a Wayland desktop.
   qt6-wayland
@@ -30,7 +30,7 @@ paquets_tests=(
   weston
 )
 # What the benchmarks add.
-paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
+paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
 
 case "$action" in
   play) ;;

@@ -9,7 +9,7 @@ public:
     // Outputs are GStreamer sink descriptions; empty means autoaudiosink and autovideosink.
     FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo);
 
-    bool existe(const QString &fichier) const override;
+    ErreurMci acces(const QString &fichier) const override;
     std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) override;
 
 private:

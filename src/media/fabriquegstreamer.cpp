@@ -2,6 +2,7 @@
 #include "media/fabriquegstreamer.h"
 
 #include "media/peripheriquegstreamer.h"
+#include "media/sortieaudio.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@
 #include <unistd.h>
 
 FabriqueGStreamer::FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo)
-    : m_sortieAudio(sortieAudio.isEmpty() ? QStringLiteral("autoaudiosink") : sortieAudio)
+    : m_sortieAudio(sortieAudio)
     , m_sortieVideo(sortieVideo.isEmpty() ? QStringLiteral("autovideosink") : sortieVideo)
 {}
 
@@ -41,7 +42,11 @@ std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
     // GStreamer starts with the first sound, not with the program: most runs never play one.
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
-    return std::make_unique<PeripheriqueGStreamer>(type, fichier, m_sortieAudio, m_sortieVideo);
+    // Chosen again for each device: a sound server may have started or stopped meanwhile.
+    const QString sortieAudio = m_sortieAudio.isEmpty()
+                                        ? choisirSortieAudio(EnvironnementSon::reel())
+                                        : m_sortieAudio;
+    return std::make_unique<PeripheriqueGStreamer>(type, fichier, sortieAudio, m_sortieVideo);
 }
 
 std::unique_ptr<FabriquePeripheriques> fabriqueGStreamer(const QString &sortieAudio,

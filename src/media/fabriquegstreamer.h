@@ -6,7 +6,8 @@
 class FabriqueGStreamer : public FabriquePeripheriques
 {
 public:
-    // Outputs are GStreamer sink descriptions; empty means autoaudiosink and autovideosink.
+    // Outputs are GStreamer sink descriptions; empty means the sound output the machine offers
+    // (choisirSortieAudio) and autovideosink.
     FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo);
 
     ErreurMci acces(const QString &fichier) const override;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,10 +125,15 @@ void TstAccesFichier::sonInterditDonneSesTroisBoites()
 
 int main(int argc, char *argv[])
 {
-    // Before anything else starts a thread: the whole program runs as nobody.
+    // Before anything else starts a thread: the whole program runs as nobody. A change of user
+    // forbids tracing the process, which the leak checker of the sanitized build does.
     if (geteuid() == 0
         && (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0))
         std::fprintf(stderr, "could not become nobody: the tests of permissions are skipped\n");
+    prctl(PR_SET_DUMPABLE, 1);
+    // A runtime folder of its own, rather than one Qt would make in /tmp and leave there.
+    QTemporaryDir execution;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
     QGuiApplication application(argc, argv);
     TstAccesFichier test;
     return QTest::qExec(&test, argc, argv);

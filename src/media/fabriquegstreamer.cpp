@@ -28,7 +28,8 @@ ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
     if (!S_ISREG(etat.st_mode))
         return ErreurMci::FichierIntrouvable;
     // Without blocking, should the file have been swapped for a pipe since.
-    const int descripteur = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descripteur
+            = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descripteur < 0)
         return errno == EACCES || errno == EPERM ? ErreurMci::AccesRefuse
                                                  : ErreurMci::FichierIntrouvable;

@@ -66,9 +66,13 @@ QString choisirSortieAudio(const EnvironnementSon &e)
     const QString execution = e.variable("XDG_RUNTIME_DIR");
     // A socket of the session's runtime folder; without the folder, none.
     const auto dansLaSession = [&execution](const QString &nom) {
-        return nom.startsWith(u'/') ? nom : execution.isEmpty() ? QString() : execution + u'/' + nom;
+        if (nom.startsWith(u'/'))
+            return nom;
+        return execution.isEmpty() ? QString() : execution + u'/' + nom;
     };
-    const auto repond = [&e](const QString &socket) { return !socket.isEmpty() && e.repond(socket); };
+    const auto repond = [&e](const QString &socket) {
+        return !socket.isEmpty() && e.repond(socket);
+    };
 
     // PulseAudio, or PipeWire's server that speaks its protocol.
     if (e.element("pulsesink")
@@ -87,9 +91,10 @@ QString choisirSortieAudio(const EnvironnementSon &e)
     if (jack.isEmpty())
         jack = QStringLiteral("default");
     // A server open to every user names its socket without one.
-    const QString socketJack = e.variable("JACK_PROMISCUOUS_SERVER").isEmpty()
-                                       ? QStringLiteral("/dev/shm/jack_%1_%2_0").arg(jack).arg(e.uid)
-                                       : QStringLiteral("/dev/shm/jack_%1_0").arg(jack);
+    const QString socketJack
+            = e.variable("JACK_PROMISCUOUS_SERVER").isEmpty()
+                      ? QStringLiteral("/dev/shm/jack_%1_%2_0").arg(jack).arg(e.uid)
+                      : QStringLiteral("/dev/shm/jack_%1_0").arg(jack);
     if (e.element("jackaudiosink") && repond(socketJack))
         return QStringLiteral("jackaudiosink");
 

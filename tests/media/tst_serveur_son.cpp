@@ -138,7 +138,8 @@ void TstServeurSon::initTestCase()
     env.insert(QStringLiteral("HOME"), base.filePath("serveur"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
     // No session bus to look for.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent"));
     m_serveur.setProcessEnvironment(env);
     m_serveur.setChildProcessModifier([root] {
         if (root && (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0))
@@ -232,7 +233,9 @@ void TstServeurSon::sonDeVictoireEntendu()
                                 .arg(attendu)));
     // At its own loudness: the server mixes it at full volume.
     QVERIFY2(pic(entendu) > pic(source) * 8 / 10,
-             qPrintable(QStringLiteral("peak %1 heard, %2 in the file").arg(pic(entendu)).arg(pic(source))));
+             qPrintable(QStringLiteral("peak %1 heard, %2 in the file")
+                                .arg(pic(entendu))
+                                .arg(pic(source))));
 
     // With a server, its client library keeps its cookie in the home; GStreamer its registry in
     // the cache. Nothing else.

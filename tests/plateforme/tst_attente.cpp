@@ -115,7 +115,8 @@ void TestAttente::entreeRenduePlusTardDansSonOrdre()
     QCoreApplication::processEvents();
     // The window system's click first brings the pointer there.
     QCOMPARE(m_temoin->journal,
-             QStringList({"move 10", "press 10", "release", "key a", "press 20", "release", "key b"}));
+             QStringList({"move 10", "press 10", "release", "key a", "press 20", "release",
+                          "key b"}));
 }
 
 void TestAttente::deplacementsRegroupes()
@@ -131,7 +132,8 @@ void TestAttente::deplacementsRegroupes()
     QCoreApplication::processEvents();
     // Only the pointer's last place before the click, and after it.
     QCOMPARE(m_temoin->journal,
-             QStringList({"move 3", "press 3", "release", QStringLiteral("move %1").arg(4999 % 150 + 1)}));
+             QStringList({"move 3", "press 3", "release",
+                          QStringLiteral("move %1").arg(4999 % 150 + 1)}));
 }
 
 void TestAttente::entreeBornee()

@@ -127,9 +127,10 @@ protected:
         case QEvent::Close: quoi = "close"; break;
         default: return false;
         }
-        // The window system's objects have no names; the program's have.
-        const QString nom = objet->objectName().isEmpty() ? QString::fromLatin1(objet->metaObject()->className())
-                                                          : objet->objectName();
+        // An object without a name is told by its class.
+        const QString nom = objet->objectName().isEmpty()
+            ? QString::fromLatin1(objet->metaObject()->className())
+            : objet->objectName();
         (m_attente ? pendant : apres).append(QLatin1String(quoi) + u' ' + nom);
         if (m_attente && e->type() == QEvent::Paint && aLaPremierePeinture)
             std::exchange(aLaPremierePeinture, nullptr)();
@@ -263,7 +264,8 @@ void TestSonAbime::sonLong()
     QCOMPARE(b.boite.boites.size(), 1);
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Bravo !"));
     // Drawn while the sound played, and nothing else reached the program.
-    QVERIFY2(!temoin.pendant.isEmpty() && temoin.pendant.filter(QStringLiteral("paint")) == temoin.pendant,
+    QVERIFY2(!temoin.pendant.isEmpty()
+            && temoin.pendant.filter(QStringLiteral("paint")) == temoin.pendant,
         qPrintable(temoin.pendant.join(QStringLiteral(", "))));
     QVERIFY(temoin.pendant.contains(QStringLiteral("paint Jeu")));
     // The win went through to its end, the clock stopped before it could tick.

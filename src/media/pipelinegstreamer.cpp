@@ -136,7 +136,7 @@ ErreurMci PipelineGStreamer::attendreFin()
         m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
         return m || (limite && Horloge::now() >= *limite);
     });
-    // The player closed the game: the sound stops there, which is no failure.
+    // The player asked for a window to close: the sound stops there, which is no failure.
     if (fin == attente::Fin::Fermeture)
         return ErreurMci::Aucune;
     if (m && GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS)

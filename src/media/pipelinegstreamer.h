@@ -20,7 +20,8 @@ public:
     // Pauses on the first data: a file that cannot be played fails here.
     ErreurMci preparer();
     ErreurMci demarrer();
-    // Blocks, with no event loop, until the end of the file or an error.
+    // Returns at the end of the file, at an error, or when the player closes the game; the windows
+    // are drawn meanwhile, and nothing else of the program runs.
     ErreurMci attendreFin();
     // Without blocking: nothing while the file still plays.
     std::optional<ErreurMci> fin();

@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -33,6 +36,22 @@ QPointer<FenetreVideo> fenetreVisible(bool visible = true)
     return nullptr;
 }
 
+// Runs once what a test gives it when it is next painted: the one piece of a test that runs inside
+// a play that waits.
+class Sonde : public QWidget
+{
+public:
+    Sonde() { resize(80, 60); }
+    std::function<void()> aLaPeinture;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (aLaPeinture)
+            std::exchange(aLaPeinture, nullptr)();
+    }
+};
+
 } // namespace
 
 class TstLectureGStreamer : public QObject
@@ -45,6 +64,8 @@ private slots:
     void cleanup();
 
     void sonAttenduJusquaSaFin();
+    void attenteDessineEtRetientLeReste();
+    void fermetureArreteLeSon();
     void midiJoueJusquaSaFin();
     void fichierIllisibleRefuseALOuverture_data();
     void fichierIllisibleRefuseALOuverture();
@@ -106,6 +127,76 @@ void TstLectureGStreamer::sonAttenduJusquaSaFin()
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
     QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
              qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::attenteDessineEtRetientLeReste()
+{
+    Sonde sonde;
+    QPushButton bouton(QStringLiteral("OK"));
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), static_cast<QWidget *>(&bouton)}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    bool enLecture = false;
+    bool peintEnLecture = false;
+    bool horsDeSonTemps = false;
+    int clics = 0;
+    int ticks = 0;
+    connect(&bouton, &QPushButton::clicked, this, [&] {
+        ++clics;
+        horsDeSonTemps |= enLecture;
+    });
+    QTimer minuterie;
+    minuterie.setInterval(20);
+    connect(&minuterie, &QTimer::timeout, this, [&] {
+        ++ticks;
+        horsDeSonTemps |= enLecture;
+    });
+    sonde.aLaPeinture = [&] {
+        peintEnLecture = enLecture;
+        QTest::mouseClick(&bouton, Qt::LeftButton);
+        QTest::keyClick(&bouton, Qt::Key_Space);
+    };
+
+    QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
+    sonde.update();
+    minuterie.start();
+    QElapsedTimer chrono;
+    chrono.start();
+    enLecture = true;
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    enLecture = false;
+    QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(peintEnLecture);
+    QVERIFY(!horsDeSonTemps);
+    // Put off, not lost.
+    QTRY_COMPARE(clics, 2);
+    QTRY_VERIFY(ticks > 0);
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::fermetureArreteLeSon()
+{
+    QVERIFY(fixtures::ecrireWavSilencieux("heure.wav", 3600));
+    Sonde sonde;
+    QWidget fenetre;
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), &fenetre}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    // The window system's close request, as the close box gives it.
+    sonde.aLaPeinture = [&] { fenetre.windowHandle()->close(); };
+
+    QCOMPARE(m_mci->mciSendString("open heure.wav alias wave"), 0u);
+    sonde.update();
+    // An hour of sound, cut short without a failure.
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    QVERIFY(fenetre.isVisible());
+    QTRY_VERIFY(!fenetre.isVisible());
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 

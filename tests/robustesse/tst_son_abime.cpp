@@ -254,7 +254,7 @@ void TestSonAbime::sonLong()
             if (c->isVisible())
                 QTest::mouseClick(jeu.windowHandle(), Qt::LeftButton, {},
                                   c->mapTo(&jeu, c->rect().center()));
-        QTest::keyClick(&jeu, Qt::Key_F1);
+        QTest::keyClick(&jeu, Qt::Key_A);
         if (fermer)
             jeu.windowHandle()->close();
     };

@@ -1,7 +1,7 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "banc.h"
 
-#include "game/fichiers.h"
+#include "plateforme/fichiers.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -12,6 +12,8 @@ QString dossierProgramme(const QString &dossierExecutable)
     const QDir pres(dossierExecutable);
     if (QFileInfo::exists(pres.filePath(QStringLiteral("CARTE.Ico"))))
         return pres.absolutePath();
+    // The build gives the installed folder, as seen from the executable's, from the one place
+    // that names it.
     const QDir installe(pres.filePath(QStringLiteral(PAIRONDE_DONNEES_INSTALLEES)));
     if (installe.exists())
         return installe.absolutePath();

@@ -2,7 +2,6 @@
 // opening the help, with the real main window on the offscreen platform and pictures read from
 // the data folder.
 #include "game/fenetreaide.h"
-#include "game/images.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
 #include "media/fabriquefactice.h"
@@ -11,6 +10,7 @@
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 
 #include <benchmark/benchmark.h>

@@ -3,18 +3,22 @@
 
 usage: rapport.py FOLDER
 FOLDER holds premier.txt, demarrage.txt and repos.txt (bench_demarrage), etapes.txt
-(bench_etapes) and jeu.json (bench_jeu). Exits 1 when a figure a goal needs is missing.
+(bench_etapes), son.txt (bench_son) and jeu.json (bench_jeu). Exits 1 when a figure a goal
+needs is missing. Programs named "paironde@NAME" are builds of a changed tree, measured in the
+same run: each gets the goals too, and its difference from paironde.
 """
 import json
 import statistics
 import sys
 from pathlib import Path
 
-# The goals, as ratios or figures measured in one run.
-DEMARRAGE_MAX = 1.10      # start-up, game over floor
-MEMOIRE_MAX = 1.25        # peak resident memory, game over floor
+# The goals, as ratios or figures measured in one run. The floor of the ratios is a bare
+# window with one line of text: any program that shows text pays for the font stack.
+PLANCHER = "plancher+texte"
+DEMARRAGE_MAX = 1.15      # exec to the first complete frame, game over floor
+MEMOIRE_MAX = 1.08        # peak resident memory, game over floor
 REVEILS_MAX = 1.2         # context switches a second while idle
-CPU_REPOS_MAX = 20.0      # CPU milliseconds a minute while idle
+CPU_REPOS_MAX = 20.0      # CPU milliseconds a minute while idle, the clock running
 RELACHE_MAX_US = 1000.0   # median of one card release
 
 
@@ -121,7 +125,20 @@ def main():
                 print(f"{nom:<44}{'':>11}{'':>9}{moyenne:>9.3f}")
         print()
 
-    print("Goals")
+    sons = {}
+    for e in lignes(dossier / "son.txt", "son"):
+        sons.setdefault(e.get("programme", "paironde"), []).append(e)
+    if sons:
+        print("The win sound, from the win box's OK to the first sample reaching the output "
+              "(bench_son, median ms of fresh processes)")
+        print(f"{'program':<36}{'runs':>5}{'first':>9}{'second':>9}")
+        for nom, essais in sons.items():
+            premiers = [float(e["premier_ms"]) for e in essais if float(e["premier_ms"]) >= 0]
+            seconds = [float(e["second_ms"]) for e in essais if float(e["second_ms"]) >= 0]
+            print(f"{nom:<36}{len(premiers):>5}{mediane(premiers):>9.1f}{mediane(seconds):>9.1f}")
+        print("first: the first sound of the process, GStreamer's start included; second: the "
+              "next win's sound.")
+        print()
 
     def temps(nom):
         essais = demarrages.get(nom, [])
@@ -131,31 +148,50 @@ def main():
         essais = demarrages.get(nom, [])
         return mediane([int(e["vmhwm_ko"]) for e in essais]) if essais else None
 
-    jeu_t, plancher_t = temps("paironde"), temps("plancher")
-    if jeu_t and plancher_t:
-        r = jeu_t / plancher_t
-        print(f"  start-up, game / floor:        {r:5.2f} x  ({jeu_t:.1f} / {plancher_t:.1f} ms)"
-              f"   goal <= {DEMARRAGE_MAX:.2f}  {verdict(r <= DEMARRAGE_MAX)}")
-    else:
-        manque.append("start-up")
-    jeu_m, plancher_m = memoire("paironde"), memoire("plancher")
-    if jeu_m and plancher_m:
-        r = jeu_m / plancher_m
-        print(f"  peak memory, game / floor:     {r:5.2f} x  ({jeu_m / 1024:.1f} / {plancher_m / 1024:.1f} MiB)"
-              f"   goal <= {MEMOIRE_MAX:.2f}  {verdict(r <= MEMOIRE_MAX)}")
-    else:
-        manque.append("peak memory")
-    if "paironde" in repos:
-        e = repos["paironde"]
+    def repos_de(nom):
+        e = repos.get(nom)
+        if not e:
+            return None
         s = float(e["duree_s"])
-        reveils = (int(e["volontaires"]) + int(e["involontaires"])) / s
-        cpu = float(e["cpu_sched_ms"]) * 60 / s
-        print(f"  idle wakeups:                  {reveils:5.2f} /s"
-              f"   goal <= {REVEILS_MAX:.1f}  {verdict(reveils <= REVEILS_MAX)}")
-        print(f"  idle CPU:                      {cpu:5.1f} ms/min"
-              f"   goal < {CPU_REPOS_MAX:.0f}  {verdict(cpu < CPU_REPOS_MAX)}")
-    else:
-        manque.append("idle")
+        return ((int(e["volontaires"]) + int(e["involontaires"])) / s,
+                float(e["cpu_sched_ms"]) * 60 / s)
+
+    print(f"Goals (ratios to the floor \"{PLANCHER}\" of the same run)")
+    plancher_t, plancher_m = temps(PLANCHER), memoire(PLANCHER)
+    jeux = [n for n in list(demarrages) + list(repos) if n == "paironde" or n.startswith("paironde@")]
+    jeux = list(dict.fromkeys(jeux)) or ["paironde"]
+    for nom in jeux:
+        print(f"  {nom}")
+        jeu_t, jeu_m = temps(nom), memoire(nom)
+        ecart = nom != "paironde" and temps("paironde")
+        if jeu_t and plancher_t:
+            r = jeu_t / plancher_t
+            plus = f", {jeu_t - temps('paironde'):+.1f} ms" if ecart else ""
+            print(f"    start-up:        {r:5.2f} x  ({jeu_t:.1f} / {plancher_t:.1f} ms{plus})"
+                  f"   goal <= {DEMARRAGE_MAX:.2f}  {verdict(r <= DEMARRAGE_MAX)}")
+        elif nom == "paironde":
+            manque.append("start-up")
+        if jeu_m and plancher_m:
+            r = jeu_m / plancher_m
+            plus = f", {(jeu_m - memoire('paironde')) / 1024:+.2f} MiB" if ecart else ""
+            print(f"    peak memory:     {r:5.2f} x  ({jeu_m / 1024:.2f} / {plancher_m / 1024:.2f} MiB{plus})"
+                  f"   goal <= {MEMOIRE_MAX:.2f}  {verdict(r <= MEMOIRE_MAX)}")
+        elif nom == "paironde":
+            manque.append("peak memory")
+        r = repos_de(nom)
+        if r:
+            reveils, cpu = r
+            print(f"    idle wakeups:    {reveils:5.2f} /s"
+                  f"   goal <= {REVEILS_MAX:.1f}  {verdict(reveils <= REVEILS_MAX)}")
+            print(f"    idle CPU:        {cpu:5.1f} ms/min"
+                  f"   goal <= {CPU_REPOS_MAX:.0f}  {verdict(cpu <= CPU_REPOS_MAX)}")
+        elif nom == "paironde":
+            manque.append("idle")
+    for nom in ("plancher+horloge,QT_XCB_NO_MITSHM", "plancher+horloge"):
+        r = repos_de(nom)
+        if r:
+            print(f"  the floor with a ticking label ({nom}): {r[0]:.2f} wakeups/s, "
+                  f"{r[1]:.1f} CPU-ms/min")
     relaches = [n for n in jeu if n.startswith("Carte_MouseUp/") and "+" not in n]
     for n in relaches:
         m = jeu[n]["mediane_us"]

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a configured build directory, runs them and prints every figure and
 # goal. Informative only: exits 0 unless a figure could not be measured.
-# usage: bench/run.sh BUILD_DIR
+# usage: bench/run.sh BUILD_DIR [NAME=OTHER_BUILD_DIR...]
+# Each NAME=OTHER_BUILD_DIR is a build of a changed tree, measured in the same run as
+# paironde@NAME, so that a change can be weighed against the program it changes.
 set -uo pipefail
 
-[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [NAME=OTHER_BUILD_DIR...]" >&2; exit 2; }
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd) || exit 2
+shift
+noms=(paironde)
+builds=("$build")
+for v in "$@"; do
+  [[ "$v" == ?*=?* ]] || { echo "not NAME=BUILD_DIR: $v" >&2; exit 2; }
+  noms+=("paironde@${v%%=*}")
+  builds+=("$(cd "${v#*=}" && pwd)") || exit 2
+done
 
 cmake --build "$build" --target paironde benchmarks -j"$(nproc)" || exit 1
+for b in "${builds[@]:1}"; do
+  cmake --build "$b" --target paironde bench_son -j"$(nproc)" || exit 1
+done
 for outil in Xvfb python3; do
   command -v "$outil" >/dev/null || { echo "$outil is missing: ./setup.sh bench installs it" >&2; exit 1; }
 done
@@ -68,28 +81,38 @@ echec=0
 
 # The first start after a build, apart; it also tells the floor the size and place to take.
 "$demarrage" --essais 1 --programme paironde 'Paironde v2.0' "$build/paironde" >"$travail/premier.txt" || echec=1
+jeux=()
+for i in "${!noms[@]}"; do
+  jeux+=(--programme "${noms[$i]}" 'Paironde v2.0' "${builds[$i]}/paironde")
+done
 geometrie=$(sed -n 's/.* geometrie=\([0-9]*\)x\([0-9]*\)+\([0-9-]*\)+\([0-9-]*\).*/\1 \2 \3 \4/p' "$travail/premier.txt")
 [ -n "$geometrie" ] || geometrie="537 342 65 92"
 read -r -a place <<<"$geometrie"
 
 echo "Start-up: 1 warm-up and 15 measured starts of each program, taken in turn..."
-"$demarrage" --echauffement --essais 15 \
-  --programme paironde 'Paironde v2.0' "$build/paironde" \
+"$demarrage" --echauffement --essais 15 "${jeux[@]}" \
   --programme plancher 'Plancher Qt' "$plancher" "${place[@]}" \
   --programme plancher+texte 'Plancher Qt' "$plancher" "${place[@]}" --texte \
   --programme etapes 'Paironde v2.0' "$etapes" --rapport "$travail/etapes.txt" \
   --programme etapes,sans_polices 'Paironde v2.0' "$etapes" --sans polices --rapport "$travail/etapes.txt" \
-  --programme paironde,QT_XCB_NO_MITSHM 'Paironde v2.0' QT_XCB_NO_MITSHM=1 "$build/paironde" \
   >"$travail/demarrage.txt" || echec=1
 
+# The game asks for plain X requests itself (main.cpp): the floor's clock under the same
+# option is the one to compare with, the default one is shown beside it.
 echo "Idle: 20 s with the clock running..."
-"$demarrage" --essais 0 --repos 20 \
-  --programme paironde 'Paironde v2.0' "$build/paironde" \
+"$demarrage" --essais 0 --repos 20 "${jeux[@]}" \
   --programme plancher 'Plancher Qt' "$plancher" "${place[@]}" \
   --programme plancher+horloge 'Plancher Qt' "$plancher" "${place[@]}" --horloge \
-  --programme paironde,QT_XCB_NO_MITSHM 'Paironde v2.0' QT_XCB_NO_MITSHM=1 "$build/paironde" \
   --programme plancher+horloge,QT_XCB_NO_MITSHM 'Plancher Qt' QT_XCB_NO_MITSHM=1 "$plancher" "${place[@]}" --horloge \
   >"$travail/repos.txt" || echec=1
+
+echo "First sound: 5 fresh processes of each build, two wins each..."
+for _ in 1 2 3 4 5; do
+  for i in "${!noms[@]}"; do
+    ligne=$(QT_QPA_PLATFORM=offscreen "${builds[$i]}/bench/bench_son" 2>/dev/null) || echec=1
+    echo "$ligne programme=${noms[$i]}" >>"$travail/son.txt"
+  done
+done
 
 echo "In process: Google Benchmark on the offscreen platform..."
 echo

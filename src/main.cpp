@@ -1,24 +1,42 @@
 // Paironde: a memory game of pairs.
-#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
+#include "plateforme/affichage.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
 #include "plateforme/langue.h"
+#include "plateforme/lignecommande.h"
 #include "plateforme/polices.h"
 
 #include <QApplication>
 #include <QTranslator>
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display and without a window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const LigneCommande ligne
+            = lignecommande::analyser(arguments, QStringLiteral(PAIRONDE_VERSION));
+    if (ligne.action != LigneCommande::Action::Jouer) {
+        std::fputs(ligne.texte.toLocal8Bit().constData(),
+                   ligne.action == LigneCommande::Action::Erreur ? stderr : stdout);
+        return ligne.statut;
+    }
+
     // The window repaints a label each tick: through shared memory each small repaint costs a
     // round trip to the X server and a second wakeup; plain requests cost neither.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    std::optional<affichage::GardeOuverture> garde(std::in_place, arguments);
     QApplication app(argc, argv);
+    garde.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Paironde"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));

@@ -2,7 +2,7 @@
 #include "about/aboutbox.h"
 
 #include "about/patienter.h"
-#include "game/images.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 #include "plateforme/twips.h"
 
@@ -236,7 +236,10 @@ bool AboutBox::eventFilter(QObject *objet, QEvent *evenement)
             const auto *touche = static_cast<QKeyEvent *>(evenement);
             // Tab and Backtab carry a character too, but they move the focus to Picture2.
             const bool focus = touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
-            if (!focus && !touche->text().isEmpty()) {
+            // Qt gives Alt with a letter the letter's text; on the classic platform that press
+            // is a menu accelerator and types nothing.
+            const bool accelerateur = touche->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+            if (!focus && !accelerateur && !touche->text().isEmpty()) {
                 BTN_OK_KeyPress();
                 return true;
             }

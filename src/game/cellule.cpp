@@ -1,7 +1,7 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -14,11 +14,18 @@ class CelluleAccessible : public QAccessibleWidget
 {
 public:
     explicit CelluleAccessible(Cellule *c) : QAccessibleWidget(c, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        if (widget()->isEnabled() && widget()->isVisible())
+            return {pressAction()};
+        return {};
+    }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && widget()->isEnabled() && widget()->isVisible())
-            static_cast<Cellule *>(widget())->activer();
+        // After the reader's call has returned: the win's box must not hold the reader.
+        if (action == pressAction())
+            QMetaObject::invokeMethod(static_cast<Cellule *>(widget()), &Cellule::activer,
+                                      Qt::QueuedConnection);
     }
 };
 
@@ -40,6 +47,9 @@ Cellule::Cellule(int index, QWidget *parent) : QWidget(parent), m_index(index)
 
 void Cellule::activer()
 {
+    // As the mouse, which cannot reach a card that has left the board or is frozen.
+    if (!isEnabled() || !isVisible())
+        return;
     emit appuyee(m_index);
     emit relachee(m_index);
 }

@@ -1,7 +1,7 @@
 // The main window's client area.
 #include "game/fond.h"
 
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,10 +11,11 @@ Fond::Fond(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Fond::chargerTexture(const QString &fichier)
+bool Fond::chargerTexture(const QString &fichier)
 {
     m_texture = images::charger(fichier, devicePixelRatioF());
     update();
+    return !m_texture.isNull();
 }
 
 void Fond::paintEvent(QPaintEvent *e)

@@ -9,8 +9,8 @@ class Fond : public QWidget
     Q_OBJECT
 public:
     explicit Fond(QWidget *parent);
-    // Reads the texture once; without it the plain colour shows.
-    void chargerTexture(const QString &fichier);
+    // Reads the texture once; false when it cannot be read, and the plain colour shows.
+    bool chargerTexture(const QString &fichier);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -6,11 +6,12 @@
 #include "game/fenetreaide.h"
 #include "game/fond.h"
 #include "game/geometrie.h"
-#include "game/images.h"
 #include "media/lecteurmedia.h"
+#include "plateforme/accessibilite.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
+#include "plateforme/images.h"
 #include "plateforme/polices.h"
 
 #include <QAction>
@@ -30,6 +31,8 @@ namespace {
 const QString Titre = QStringLiteral("Paironde v2.0");
 const QString FichierDos = QStringLiteral("CARTE.Ico");
 const QString FichierDosAppuye = QStringLiteral("CARTEC.Ico");
+const QString FichierTexture = QStringLiteral("Paves.Bmp");
+const QString FichierIcone = QStringLiteral("Paironde.Ico");
 const QString FichierSonVictoire = QStringLiteral("Paironde1.Wav");
 
 const QColor Creme(255, 255, 192);
@@ -64,17 +67,20 @@ const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
     "flèche rouge sur fond noir", "sablier blanc sur fond noir", "couronne jaune sur fond marron",
     "nuage gris sur fond violet", "maison jaune sur fond vert foncé"};
 
-// The signed number format of the classic runtime: a blank stands for the plus sign.
-QString nombreSigne(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
 } // namespace
 
 Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
-    : QMainWindow(parent), m_services(services)
+    : QMainWindow(parent), m_services(services),
+      m_triche([this](Minuterie m, std::chrono::milliseconds intervalle) {
+          QTimer *t = m == Minuterie::Timer1 ? Timer1 : Timer2;
+          if (intervalle > std::chrono::milliseconds::zero())
+              t->start(intervalle);
+          else
+              t->stop();
+      })
 {
+    // Before any control exists: a screen reader's actions on them are clicks.
+    accessibilite::installer();
     setWindowTitle(Titre);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
@@ -259,10 +265,14 @@ void Jeu::creerMenus()
     connect(MenuPoitAProp, &QAction::triggered, this, &Jeu::MenuPoitAProp_Click);
     MenuPoitSep1 = MenuPoit->addSeparator();
     MenuPoitSep1->setObjectName(QStringLiteral("MenuPoitSep1"));
-    // The "F1" is part of the caption; F1 itself reaches the window as a key.
+    // The "F1" is part of the caption; F1 itself is a key of the whole program.
     MenuPoitAide = MenuPoit->addAction(QStringLiteral("Aide       F1"));
     MenuPoitAide->setObjectName(QStringLiteral("MenuPoitAide"));
     connect(MenuPoitAide, &QAction::triggered, this, &Jeu::MenuPoitAide_Click);
+    // F1 opens the help from every window of the program, the About and help windows included.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &Jeu::ouvrirAide);
 }
 
 void Jeu::ordonnerFocus()
@@ -300,8 +310,13 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     m_chrono.demarrer(m_services.horloge.maintenant());
     Melanger();
 
-    m_fond->chargerTexture(QStringLiteral("Paves.Bmp"));
-    setWindowIcon(QIcon(images::charger(QStringLiteral("Paironde.Ico"), devicePixelRatioF())));
+    // The texture and the icon are among the pictures the box names.
+    if (!m_fond->chargerTexture(FichierTexture))
+        m_imagesManquantes.append(FichierTexture);
+    const QPixmap icone = images::charger(FichierIcone, devicePixelRatioF());
+    if (icone.isNull())
+        m_imagesManquantes.append(FichierIcone);
+    setWindowIcon(QIcon(icone));
     if (images::charger(FichierDosAppuye, 1).isNull())
         m_imagesManquantes.append(FichierDosAppuye);
     if (!m_imagesManquantes.isEmpty())
@@ -410,7 +425,8 @@ void Jeu::setCaptionAfficheSco(const QString &texte)
 
 void Jeu::setCaptionCoup()
 {
-    Coup->setText(QStringLiteral("Coup") + nombreSigne(m_partie.NbCoups));
+    // The classic signed number format puts a blank before a count, which is never negative.
+    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups));
 }
 
 void Jeu::AfficheSco_Change()
@@ -464,7 +480,6 @@ void Jeu::BoutonAide_Click()
 {
     switch (m_triche.cliquerBouton(niveau())) {
     case Triche::Effet::Reveler:
-        Timer1->start(Triche::DureeRevelation);
         appliquerTriche();
         Affiche();
         break;
@@ -481,7 +496,6 @@ void Jeu::BoutonAide_Click()
 void Jeu::MenuFichTricher_Click()
 {
     m_triche.cliquerMenu();
-    Timer1->start(Triche::DureeRevelation);
     appliquerTriche();
     Affiche();
 }
@@ -489,16 +503,13 @@ void Jeu::MenuFichTricher_Click()
 void Jeu::Timer1_Timer()
 {
     Couvrir();
-    Timer1->stop();
     m_triche.finRevelation();
-    Timer2->start(Triche::DureeAttente);
 }
 
 void Jeu::Timer2_Timer()
 {
     m_triche.finAttente();
     appliquerTriche();
-    Timer2->stop();
 }
 
 void Jeu::Option1_Click()
@@ -566,6 +577,8 @@ void Jeu::MenuPoitAide_Click()
 
 void Jeu::keyPressEvent(QKeyEvent *evenement)
 {
+    // The shortcut takes F1 while a window of the program is active; an F1 sent by the menu
+    // entry while none is (a screen reader's action) comes here.
     if (evenement->key() == Qt::Key_F1 && evenement->modifiers() == Qt::NoModifier) {
         ouvrirAide();
         return;

@@ -27,7 +27,8 @@ public:
     std::array<qint16, NbCartes + 1> PaireCarte{};
     qint16 CarteRetournee = AucuneCarte;
     qint16 NbPaires = 0;
-    qint16 NbCoups = 0;
+    // Wide enough never to wrap: the count of a long session only ever rises.
+    qint64 NbCoups = 0;
 
     // Deals a new board by drawing a card index for every pair number, twice,
     // and drawing again while the index is taken. `placer` hears of each

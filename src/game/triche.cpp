@@ -1,6 +1,15 @@
 // The cheat's states.
 #include "game/triche.h"
 
+using namespace std::chrono_literals;
+
+Triche::Etat Triche::etat() const
+{
+    if (m_timer1)
+        return Etat::Revelation;
+    return m_timer2 ? Etat::Attente : Etat::Repos;
+}
+
 Triche::Effet Triche::cliquerBouton(Niveau niveau)
 {
     switch (niveau) {
@@ -23,14 +32,21 @@ void Triche::cliquerMenu()
 
 void Triche::reveler()
 {
-    m_etat = Etat::Revelation;
+    regler(Minuterie::Timer1, DureeRevelation);
     m_bouton = false;
+}
+
+void Triche::finRevelation()
+{
+    regler(Minuterie::Timer1, 0ms);
+    regler(Minuterie::Timer2, DureeAttente);
 }
 
 void Triche::finAttente()
 {
-    m_etat = Etat::Repos;
+    // Even in a reveal started during the cool-down: the tick gives the button back.
     m_bouton = true;
+    regler(Minuterie::Timer2, 0ms);
 }
 
 void Triche::victoire()
@@ -42,6 +58,12 @@ void Triche::victoire()
 void Triche::nouvellePartie()
 {
     m_menu = true;
-    if (m_etat == Etat::Repos)
+    if (etat() == Etat::Repos)
         m_bouton = true;
+}
+
+void Triche::regler(Minuterie m, std::chrono::milliseconds intervalle)
+{
+    (m == Minuterie::Timer1 ? m_timer1 : m_timer2) = intervalle > 0ms;
+    m_regler(m, intervalle);
 }

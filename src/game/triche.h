@@ -2,8 +2,13 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 enum class Niveau { Aucun, Facile, Difficile };
+
+// The two timers of the cheat: Timer1 ends a reveal, Timer2 ends the cool-down after it.
+enum class Minuterie { Timer1, Timer2 };
 
 class Triche
 {
@@ -12,10 +17,15 @@ public:
     // What a click on the cheat button asks of the board.
     enum class Effet { Reveler, Rien, Avertir };
 
-    static constexpr std::chrono::milliseconds DureeRevelation{5000};
-    static constexpr std::chrono::milliseconds DureeAttente{10000};
+    // Hears every interval the cheat gives a timer: above 0 starts its countdown from that
+    // value, 0 stops it. A timer fires each time its interval elapses until it is stopped.
+    using Regler = std::function<void(Minuterie, std::chrono::milliseconds)>;
 
-    Etat etat() const { return m_etat; }
+    explicit Triche(Regler regler) : m_regler(std::move(regler)) {}
+
+    // Read from the timers: a reveal while Timer1 counts, even if an older cool-down's Timer2
+    // still counts beside it; a cool-down while Timer2 alone counts.
+    Etat etat() const;
     bool boutonActif() const { return m_bouton; }
     bool menuActif() const { return m_menu; }
 
@@ -23,7 +33,8 @@ public:
     Effet cliquerBouton(Niveau niveau);
     // The menu entry reveals at any time; during a reveal it starts the five seconds again.
     void cliquerMenu();
-    void finRevelation() { m_etat = Etat::Attente; }
+    // The ticks of Timer1 and Timer2.
+    void finRevelation();
     void finAttente();
     // Choosing the easy level gives the button back at once, even in a cool-down.
     void choisirFacile() { m_bouton = true; }
@@ -32,9 +43,15 @@ public:
     void nouvellePartie();
 
 private:
-    void reveler();
+    static constexpr std::chrono::milliseconds DureeRevelation{5000};
+    static constexpr std::chrono::milliseconds DureeAttente{10000};
 
-    Etat m_etat = Etat::Repos;
+    void reveler();
+    void regler(Minuterie m, std::chrono::milliseconds intervalle);
+
+    Regler m_regler;
+    bool m_timer1 = false;
+    bool m_timer2 = false;
     bool m_bouton = true;
     bool m_menu = true;
 };

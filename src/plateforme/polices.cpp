@@ -2,17 +2,79 @@
 #include "plateforme/polices.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QList>
 #include <QScreen>
 #include <QStringList>
+#include <QtEndian>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace polices {
 
 namespace {
 const QString dossierWine = QStringLiteral("/usr/share/wine/fonts/");
 bool charge = false;
+
+// A bitmap size of a look-alike: the height of its cell, and the height of its characters
+// (the cell less its internal leading) in the classic face of that size at 96 dots per inch.
+struct Frappe
+{
+    int cellule;
+    int caracteres;
+};
+// MS Sans Serif 8, 10 and 12 points; System 10 points.
+constexpr std::array frappesMsSansSerif{Frappe{13, 11}, Frappe{16, 13}, Frappe{20, 16}};
+constexpr std::array frappesSystem{Frappe{16, 13}};
+
+// The classic platform asked a bitmap face for characters of the size in pixels and took the
+// tallest size whose characters are no taller, or the smallest size of all.
+int celluleChoisie(std::span<const Frappe> frappes, int caracteres)
+{
+    int choisie = frappes.front().cellule;
+    for (const Frappe &f : frappes)
+        if (f.caracteres <= caracteres)
+            choisie = f.cellule;
+    return choisie;
+}
+
+// Qt registers a bitmap face at the first of its sizes only. One copy of the file per size,
+// with that size's strike listed first in the bitmap location table, registers them all.
+QList<QByteArray> uneCopieParTaille(const QByteArray &fichier)
+{
+    const auto u16 = [&](qsizetype o) { return qFromBigEndian<quint16>(fichier.constData() + o); };
+    const auto u32 = [&](qsizetype o) { return qFromBigEndian<quint32>(fichier.constData() + o); };
+    constexpr qsizetype taillePlace = 48;
+    if (fichier.size() < 12)
+        return {fichier};
+    for (int t = 0; t < u16(4); ++t) {
+        const qsizetype entree = 12 + 16 * t;
+        if (entree + 16 > fichier.size())
+            break;
+        if (fichier.sliced(entree, 4) != "EBLC")
+            continue;
+        const qsizetype places = qsizetype(u32(entree + 8)) + 8;
+        if (places > fichier.size())
+            break;
+        const qsizetype nombre = u32(places - 4);
+        if (nombre < 2 || nombre > 16 || places + nombre * taillePlace > fichier.size())
+            break;
+        QList<QByteArray> copies;
+        for (qsizetype k = 0; k < nombre; ++k) {
+            QByteArray copie = fichier;
+            const QByteArray premiere = fichier.sliced(places, taillePlace);
+            const qsizetype place = places + k * taillePlace;
+            copie.replace(places, taillePlace, fichier.sliced(place, taillePlace));
+            copie.replace(place, taillePlace, premiere);
+            copies.append(copie);
+        }
+        return copies;
+    }
+    return {fichier};
+}
 } // namespace
 
 void charger()
@@ -25,10 +87,13 @@ void charger()
     const QScreen *ecran = QGuiApplication::primaryScreen();
     if (ecran && ecran->devicePixelRatio() > 1)
         return;
-    for (const char *fichier : {"ms_sans_serif.ttf", "system.ttf"}) {
-        const QString chemin = dossierWine + QLatin1String(fichier);
-        if (QFile::exists(chemin))
-            QFontDatabase::addApplicationFont(chemin);
+    for (const char *nom : {"ms_sans_serif.ttf", "system.ttf"}) {
+        QFile fichier(dossierWine + QLatin1String(nom));
+        if (!QFileInfo(fichier).isFile() || fichier.size() > 1024 * 1024
+            || !fichier.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &copie : uneCopieParTaille(fichier.readAll()))
+            QFontDatabase::addApplicationFontFromData(copie);
     }
 }
 
@@ -44,7 +109,18 @@ QFont police(Famille famille, double points, bool gras)
         f.setFamilies({QStringLiteral("Liberation Sans"), nom, QStringLiteral("DejaVu Sans")});
     else
         f.setFamilies({nom, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    const int caracteres = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    // Qt sizes a bitmap face by its cell, an outline face by its characters.
+    const bool bitmap = !sansGras && QFontDatabase::families().contains(nom)
+        && !QFontDatabase::isScalable(nom);
+    if (bitmap) {
+        const std::span<const Frappe> frappes = famille == Famille::MsSansSerif
+            ? std::span<const Frappe>(frappesMsSansSerif)
+            : std::span<const Frappe>(frappesSystem);
+        f.setPixelSize(celluleChoisie(frappes, caracteres));
+    } else {
+        f.setPixelSize(caracteres);
+    }
     f.setBold(gras);
     return f;
 }

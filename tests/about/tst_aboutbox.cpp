@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -113,6 +115,8 @@ private slots:
     void cleanup();
 
     void fenetre();
+    void legendes_data();
+    void legendes();
     void places_data();
     void places();
     void polices_data();
@@ -231,6 +235,33 @@ void TstAboutBox::fenetre()
     QVERIFY(about->isVisible());
 }
 
+void TstAboutBox::legendes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("Label2") << "Label2" << "Paironde v2.0";
+    QTest::newRow("Label3") << "Label3" << "Le jeu des paires";
+    QTest::newRow("Label4") << "Label4" << "Tobrel KANDIZ";
+    QTest::newRow("Label5") << "Label5"
+                            << "Paironde v2.0\n"
+                               "Le jeu des paires\n"
+                               "\n"
+                               "Écrit par Tobrel KANDIZ\n"
+                               "\n"
+                               "Dessins et sons : faits par le programme lui-même\n"
+                               "Logiciel libre, sans garantie";
+    QTest::newRow("BTN_OK") << "BTN_OK" << "OK";
+}
+
+void TstAboutBox::legendes()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+    AboutBox *about = AboutBox::ouvrir();
+    QCOMPARE(about->windowTitle(), QStringLiteral("Paironde v2.0"));
+    QCOMPARE(controle(about, qPrintable(nom))->property("text").toString(), texte);
+}
+
 void TstAboutBox::places_data()
 {
     QTest::addColumn<QString>("nom");
@@ -277,13 +308,14 @@ void TstAboutBox::polices_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("gras");
 
-    // System 9.75 and MS Sans Serif 8.25 points, at 96 dots per inch.
+    // System 9.75 and MS Sans Serif 8.25 points at 96 dots per inch, drawn in cells of 16 and
+    // 13 pixels.
     for (const char *nom : lignes)
-        QTest::newRow(nom) << nom << "System" << 13 << true;
+        QTest::newRow(nom) << nom << "System" << 16 << true;
     QTest::newRow("Label5") << "Label5"
-                            << "MS Sans Serif" << 11 << false;
+                            << "MS Sans Serif" << 13 << false;
     QTest::newRow("BTN_OK") << "BTN_OK"
-                            << "MS Sans Serif" << 11 << false;
+                            << "MS Sans Serif" << 13 << false;
 }
 
 void TstAboutBox::polices()
@@ -293,8 +325,8 @@ void TstAboutBox::polices()
     QFETCH(int, pixels);
     QFETCH(bool, gras);
     const QFont f = controle(AboutBox::ouvrir(), qPrintable(nom))->font();
-    QCOMPARE(f.families().value(0), famille);
-    QCOMPARE(f.pixelSize(), pixels);
+    QCOMPARE(QFontInfo(f).family(), famille);
+    QCOMPARE(QFontMetrics(f).height(), pixels);
     QCOMPARE(f.bold(), gras);
 }
 
@@ -580,12 +612,30 @@ void TstAboutBox::fermeture_data()
     QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << aucun << false << true;
     QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << aucun << false << true;
     QTest::newRow("accented letter") << int(Qt::Key_Eacute) << "é" << aucun << false << true;
+    QTest::newRow("capital letter")
+        << int(Qt::Key_A) << "A" << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << true;
+    QTest::newRow("keypad enter")
+        << int(Qt::Key_Enter) << "\r" << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << true;
     QTest::newRow("control character")
         << int(Qt::Key_C) << "\x03" << Qt::KeyboardModifiers(Qt::ControlModifier) << false << true;
+    // Qt gives these the key's text; the classic platform made them menu accelerators.
+    QTest::newRow("alt+letter")
+        << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
+    QTest::newRow("alt+digit")
+        << int(Qt::Key_7) << "7" << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
+    QTest::newRow("logo+letter")
+        << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::MetaModifier) << false << false;
     QTest::newRow("shift alone") << int(Qt::Key_Shift) << ""
                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false;
+    QTest::newRow("ctrl alone") << int(Qt::Key_Control) << ""
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
+    QTest::newRow("alt alone") << int(Qt::Key_Alt) << ""
+                               << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
     QTest::newRow("F1") << int(Qt::Key_F1) << "" << aucun << false << false;
-    QTest::newRow("arrow") << int(Qt::Key_Down) << "" << aucun << false << false;
+    QTest::newRow("F5") << int(Qt::Key_F5) << "" << aucun << false << false;
+    QTest::newRow("F12") << int(Qt::Key_F12) << "" << aucun << false << false;
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << "" << aucun << false << false;
+    QTest::newRow("arrow left") << int(Qt::Key_Left) << "" << aucun << false << false;
     QTest::newRow("tab moves the focus") << int(Qt::Key_Tab) << "\t" << aucun << false << false;
     QTest::newRow("letter on Picture2") << int(Qt::Key_A) << "a" << aucun << true << false;
 }
@@ -610,6 +660,8 @@ void TstAboutBox::fermeture()
         QTest::qWait(10);
         QVERIFY(about);
         QVERIFY(about->isVisible());
+        if (touche == Qt::Key_Tab)
+            QCOMPARE(QApplication::focusWidget(), controle(about, "Picture2"));
     }
 }
 

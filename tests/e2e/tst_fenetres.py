@@ -1,5 +1,6 @@
 """The windows beside the board: "A propos" opens the About window, which leaves the board
-playable and closes with its OK button or a key; F1 and the help menu entry open the help."""
+playable and closes with its OK button or a typed character; F1, from any of them, and the
+help menu entry open the help."""
 
 import bureau
 from bureau import TITRE
@@ -10,6 +11,10 @@ PLACE_A_PROPOS = (143, 29, 325, 421)
 
 
 class Fenetres(bureau.CasBureau):
+
+    def au_dessus(self, dessus, dessous):
+        pile = self.serveur.empilement()
+        return pile.index(dessus) < pile.index(dessous)
 
     def assert_seule_la_fenetre_principale(self):
         self.assertEqual(self.serveur.fenetres(TITRE), [self.jeu.fenetre])
@@ -34,6 +39,10 @@ class Fenetres(bureau.CasBureau):
 
     def test_a_propos_se_ferme_sur_une_touche(self):
         a_propos = self.jeu.ouvrir_a_propos()
+        # Keys that type nothing leave it open: Alt with a letter is a menu accelerator.
+        self.jeu.touche("alt+a", "F5", "ctrl", fenetre=a_propos)
+        self.jeu.synchroniser()
+        self.assertEqual(self.jeu.fenetres_a_propos(), [a_propos])
         self.jeu.touche("a", fenetre=a_propos)
         self.jeu.attendre_fermeture_a_propos(a_propos)
         self.assert_seule_la_fenetre_principale()
@@ -46,6 +55,26 @@ class Fenetres(bureau.CasBureau):
         self.assertEqual(len(aide), 1)
         # A help file that could not be read would have opened a box instead.
         self.assert_seule_la_fenetre_principale()
+
+    def test_f1_depuis_a_propos(self):
+        a_propos = self.jeu.ouvrir_a_propos()
+        self.jeu.touche("F1", fenetre=a_propos)
+        aide = bureau.attendre(lambda: self.serveur.fenetres(AIDE), quoi="the help window")
+        self.assertEqual(len(aide), 1)
+        # F1 types nothing: the About window stays.
+        self.assertEqual(self.jeu.fenetres_a_propos(), [a_propos])
+
+    def test_f1_depuis_l_aide_la_releve(self):
+        self.jeu.touche("F1")
+        aide = bureau.attendre(lambda: self.serveur.fenetres(AIDE), quoi="the help window")[0]
+        # The main window over it, and the keyboard on the help window.
+        self.serveur.xdotool("windowraise", self.jeu.fenetre)
+        bureau.attendre(lambda: self.au_dessus(self.jeu.fenetre, aide),
+                        quoi="the main window on top")
+        self.jeu.touche("F1", fenetre=aide)
+        bureau.attendre(lambda: self.au_dessus(aide, self.jeu.fenetre),
+                        quoi="the help window raised")
+        self.assertEqual(self.serveur.fenetres(AIDE), [aide])
 
     def test_menu_aide(self):
         # The last entry of the "?" menu.

@@ -2,9 +2,15 @@
 #include "banc.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -18,6 +24,31 @@ QString nom(QObject *o)
     return interface(o)->text(QAccessible::Name);
 }
 
+// A menu entry as a screen reader reaches it: a child of its menu's interface.
+QAccessibleInterface *entree(QAction *a)
+{
+    for (QObject *o : a->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(o))
+            return interface(menu)->child(int(menu->actions().indexOf(a)));
+    return nullptr;
+}
+
+// The interface of a control or a menu entry of the main window, by name.
+QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
+{
+    if (auto *a = b.jeu->findChild<QAction *>(nom))
+        return entree(a);
+    return interface(b.jeu->findChild<QWidget *>(nom));
+}
+
+bool aboutOuverte()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestAccessibilite : public QObject
@@ -29,7 +60,9 @@ private slots:
     void nomsEtRolesDesControles();
     void chaqueCarteDitSaPlaceEtSonEtat();
     void uneCarteCacheeNeDitJamaisSaFace();
-    void appuyerDepuisUnLecteurDEcran();
+    void actionsCommeUnClic_data();
+    void actionsCommeUnClic();
+    void carteHorsDeJeuSansAction();
     void lesValeursSeLisent();
 };
 
@@ -106,15 +139,108 @@ void TestAccessibilite::uneCarteCacheeNeDitJamaisSaFace()
     b.relacher(15);
 }
 
-void TestAccessibilite::appuyerDepuisUnLecteurDEcran()
+void TestAccessibilite::actionsCommeUnClic_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("action");
+    // How many times the action is asked for in a row, before any event runs.
+    QTest::addColumn<int>("fois");
+    // What the click must have done, as its handler does it.
+    QTest::addColumn<QString>("effet");
+    const QString basculer = QAccessibleActionInterface::toggleAction();
+    const QString presser = QAccessibleActionInterface::pressAction();
+    QTest::newRow("Pause, Toggle") << "Pause" << basculer << 1 << "paused";
+    QTest::newRow("Pause, Press") << "Pause" << presser << 1 << "paused";
+    QTest::newRow("Pause, Toggle twice") << "Pause" << basculer << 2 << "running";
+    QTest::newRow("Facile, Toggle") << "Option1" << basculer << 1 << "cheat back";
+    QTest::newRow("Facile, Press") << "Option1" << presser << 1 << "cheat back";
+    QTest::newRow("Tricher") << "BoutonAide" << presser << 1 << "reveal";
+    QTest::newRow("Recommencer") << "BoutonNouvPartie" << presser << 1 << "question";
+    QTest::newRow("Recommencer twice") << "BoutonNouvPartie" << presser << 2 << "two questions";
+    QTest::newRow("card") << "Carte(7)" << presser << 1 << "card turned";
+    QTest::newRow("menu Recommencer") << "MenuFichRecom" << presser << 1 << "question";
+    QTest::newRow("menu Trichier") << "MenuFichTricher" << presser << 1 << "reveal";
+    QTest::newRow("menu Facile") << "MenuFiciNivFac" << presser << 1 << "cheat back";
+    QTest::newRow("menu A propos") << "MenuPoitAProp" << presser << 1 << "About";
+    QTest::newRow("menu Aide") << "MenuPoitAide" << presser << 1 << "help";
+}
+
+void TestAccessibilite::actionsCommeUnClic()
+{
+    QFETCH(QString, controle);
+    QFETCH(QString, action);
+    QFETCH(int, fois);
+    QFETCH(QString, effet);
+    Banc b;
+    b.boite.reponse = BoiteMessage::Non;
+    auto *bouton = b.controle<QPushButton>("BoutonAide");
+    auto *pause = b.controle<QCheckBox>("Pause");
+    auto *minuterie = b.jeu->findChild<QTimer *>(QStringLiteral("Minuterie4"));
+    if (effet == QLatin1String("cheat back")) {
+        // In a reveal, where only Facile gives the button back.
+        bouton->click();
+        QVERIFY(!bouton->isEnabled());
+    }
+    QAccessibleInterface *i = interfaceDe(b, controle);
+    QVERIFY(i);
+    QAccessibleActionInterface *actions = i->actionInterface();
+    QVERIFY(actions);
+    QVERIFY2(actions->actionNames().contains(action),
+             qPrintable(actions->actionNames().join(u',')));
+    // A button is clicked once per action, as many times as the mouse would.
+    std::optional<QSignalSpy> clics;
+    if (auto *b = qobject_cast<QAbstractButton *>(i->object()))
+        clics.emplace(b, &QAbstractButton::clicked);
+    for (int k = 0; k < fois; ++k)
+        actions->doAction(action);
+    if (clics)
+        QTRY_COMPARE(clics->size(), fois);
+
+    if (effet == QLatin1String("paused")) {
+        QTRY_VERIFY(pause->isChecked());
+        QVERIFY(!minuterie->isActive());
+    } else if (effet == QLatin1String("running")) {
+        QVERIFY(!pause->isChecked());
+        QVERIFY(minuterie->isActive());
+    } else if (effet == QLatin1String("cheat back")) {
+        QTRY_VERIFY(bouton->isEnabled());
+        QVERIFY(b.controle<QRadioButton>("Option1")->isChecked());
+    } else if (effet == QLatin1String("reveal")) {
+        QTRY_VERIFY(b.jeu->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!bouton->isEnabled());
+        QVERIFY(b.carte(7)->fichier() != QStringLiteral("CARTE.Ico"));
+    } else if (effet == QLatin1String("question") || effet == QLatin1String("two questions")) {
+        QTRY_COMPARE(b.boite.boites.size(), fois);
+        QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Attention"));
+    } else if (effet == QLatin1String("card turned")) {
+        QTRY_COMPARE(b.jeu->partie().CarteRetournee, qint16(7));
+        QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
+        QVERIFY(b.carte(7)->fichier() != QStringLiteral("CARTE.Ico"));
+    } else if (effet == QLatin1String("About")) {
+        QTRY_VERIFY(aboutOuverte());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("AboutBox"))
+                w->close();
+    } else if (effet == QLatin1String("help")) {
+        QTRY_VERIFY(b.jeu->fenetreAide() && b.jeu->fenetreAide()->isVisible());
+    } else {
+        QFAIL("no such effect");
+    }
+}
+
+void TestAccessibilite::carteHorsDeJeuSansAction()
 {
     Banc b;
-    QAccessibleActionInterface *action = interface(b.carte(7))->actionInterface();
-    QVERIFY(action);
-    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    action->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(7));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(1));
+    const int a = 3;
+    b.cliquer(a);
+    b.cliquer(b.partenaire(a));
+    // A card gone from the board offers nothing, and an action asked for anyway does nothing.
+    QAccessibleActionInterface *actions = interface(b.carte(a))->actionInterface();
+    QVERIFY(actions->actionNames().isEmpty());
+    const qint64 coups = b.jeu->partie().NbCoups;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(1);
+    QCOMPARE(b.jeu->partie().NbCoups, coups);
 }
 
 void TestAccessibilite::lesValeursSeLisent()

@@ -60,9 +60,13 @@ private slots:
     void nonEtAnnulerNeChangentRien_data();
     void nonEtAnnulerNeChangentRien();
     void nouvellePartieApresLaVictoire();
+    void nouvellePartieRemetToutesLesCartes_data();
+    void nouvellePartieRemetToutesLesCartes();
     void touchesDeLaNouvellePartie_data();
     void touchesDeLaNouvellePartie();
     void aideParF1EtParLeMenu();
+    void aideDepuisChaqueFenetre_data();
+    void aideDepuisChaqueFenetre();
     void aideIntrouvable();
     void quitterFermeLaFenetre();
     void ligneDEtat_data();
@@ -74,6 +78,7 @@ private slots:
     void menuFacileDejaChoisi();
     void aucunNiveauChoisi();
     void revelationEnCoursALaVictoire();
+    void tickDeLAttenteDansUneRevelation();
     void retournerPendantUneRevelation();
 };
 
@@ -109,7 +114,7 @@ void TestCommandes::pauseEtReprise()
     // Play goes on under the pause box.
     QTest::mouseClick(pause, Qt::LeftButton);
     b.cliquer(3);
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(1));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
 }
 
 void TestCommandes::pauseApresLaVictoire()
@@ -206,6 +211,49 @@ void TestCommandes::nouvellePartieApresLaVictoire()
     QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
 }
 
+void TestCommandes::nouvellePartieRemetToutesLesCartes_data()
+{
+    QTest::addColumn<int>("paires");
+    QTest::addColumn<bool>("revelation");
+    QTest::newRow("after two pairs") << 2 << false;
+    QTest::newRow("after two pairs, in a reveal") << 2 << true;
+    QTest::newRow("after the win") << NbPairesParPartie << false;
+}
+
+void TestCommandes::nouvellePartieRemetToutesLesCartes()
+{
+    QFETCH(int, paires);
+    QFETCH(bool, revelation);
+    Banc b;
+    QList<int> restantes;
+    for (int c = 0; c < NbCartes; ++c)
+        restantes.append(c);
+    for (int k = 0; k < paires; ++k) {
+        const int a = restantes.takeFirst();
+        restantes.removeOne(b.partenaire(a));
+        b.cliquer(a);
+        b.cliquer(b.partenaire(a));
+    }
+    if (!restantes.isEmpty())
+        b.cliquer(restantes.first());
+    if (revelation)
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
+    b.jeu->MenuFichRecom_Click();
+    for (int c = 0; c < NbCartes; ++c) {
+        const QString quelle = QStringLiteral("card %1").arg(c);
+        QVERIFY2(b.carte(c)->isVisible(), qPrintable(quelle));
+        QVERIFY2(b.carte(c)->isEnabled(), qPrintable(quelle));
+        QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
+        QVERIFY2(b.carte(c)->accessibleName().endsWith(QStringLiteral(" : face cachée")),
+                 qPrintable(b.carte(c)->accessibleName()));
+    }
+    // Every card plays again: the first pair of the new board is taken.
+    b.cliquer(0);
+    b.cliquer(b.partenaire(0));
+    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QVERIFY(b.carte(0)->isHidden());
+}
+
 void TestCommandes::touchesDeLaNouvellePartie_data()
 {
     QTest::addColumn<int>("touche");
@@ -252,6 +300,66 @@ void TestCommandes::aideParF1EtParLeMenu()
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
     QTRY_VERIFY(b.jeu->fenetreAide());
     QVERIFY(b.boite.boites.isEmpty());
+}
+
+void TestCommandes::aideDepuisChaqueFenetre_data()
+{
+    QTest::addColumn<QString>("depuis");
+    QTest::addColumn<bool>("parLeMenu");
+    QTest::newRow("F1 in the main window") << "main" << false;
+    QTest::newRow("F1 in the About window") << "About" << false;
+    QTest::newRow("F1 in the help window") << "help" << false;
+    QTest::newRow("menu entry") << "main" << true;
+    QTest::newRow("menu entry, no window active") << "none" << true;
+}
+
+void TestCommandes::aideDepuisChaqueFenetre()
+{
+    QFETCH(QString, depuis);
+    QFETCH(bool, parLeMenu);
+    Banc b;
+    QPointer<FenetreAide> avant;
+    QPointer<QWidget> about;
+    if (depuis == QLatin1String("help")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+        QTRY_VERIFY(b.jeu->fenetreAide());
+        avant = b.jeu->fenetreAide();
+        // Behind the main window, where F1 has to raise it again.
+        b.jeu->raise();
+        b.jeu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+        avant->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(avant));
+    } else if (depuis == QLatin1String("About")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("AboutBox") && w->isVisible())
+                about = w;
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+    } else {
+        b.jeu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    }
+    if (depuis == QLatin1String("none"))
+        QApplication::setActiveWindow(nullptr);
+
+    if (parLeMenu)
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+    else
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(b.jeu->fenetreAide() && b.jeu->fenetreAide()->isVisible());
+    QCOMPARE(b.jeu->findChildren<FenetreAide *>().size(), 1);
+    if (avant)
+        QCOMPARE(b.jeu->fenetreAide(), avant.data());
+    if (depuis != QLatin1String("none"))
+        QTRY_COMPARE(QApplication::activeWindow(), b.jeu->fenetreAide());
+    // F1 types nothing: the About window stays open.
+    if (about)
+        QVERIFY(about->isVisible());
+    QVERIFY(b.boite.boites.isEmpty());
+    if (about)
+        about->close();
 }
 
 void TestCommandes::aideIntrouvable()
@@ -445,6 +553,32 @@ void TestCommandes::revelationEnCoursALaVictoire()
     QVERIFY(!b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->isEnabled());
 }
 
+void TestCommandes::tickDeLAttenteDansUneRevelation()
+{
+    Banc b;
+    auto *bouton = b.controle<QPushButton>("BoutonAide");
+    bouton->click();
+    b.jeu->Timer1_Timer();
+    // A reveal from the menu in the cool-down: the cool-down's timer still counts, and its
+    // tick comes in the middle of the reveal.
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
+    QVERIFY(minuteur(b, "Timer2")->isActive());
+    b.jeu->Timer2_Timer();
+    QVERIFY(bouton->isEnabled());
+    QVERIFY(minuteur(b, "Timer1")->isActive());
+    QCOMPARE(b.jeu->triche().etat(), Triche::Etat::Revelation);
+
+    // Won and started again within that reveal: the button waits for the next cool-down's end.
+    jouerJusquALaVictoire(b);
+    b.jeu->MenuFichRecom_Click();
+    QVERIFY(!bouton->isEnabled());
+    b.jeu->Timer1_Timer();
+    QVERIFY(!bouton->isEnabled());
+    QVERIFY(minuteur(b, "Timer2")->isActive());
+    b.jeu->Timer2_Timer();
+    QVERIFY(bouton->isEnabled());
+}
+
 void TestCommandes::retournerPendantUneRevelation()
 {
     Banc b;
@@ -461,7 +595,7 @@ void TestCommandes::retournerPendantUneRevelation()
     QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
     QCOMPARE(b.jeu->partie().CarteRetournee, qint16(c));
     b.cliquer(c);
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(2));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(2));
 }
 
 QTEST_MAIN(TestCommandes)

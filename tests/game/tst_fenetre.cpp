@@ -1,12 +1,11 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "banc.h"
 
-#include "game/fichiers.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -54,6 +53,8 @@ private slots:
     void redimensionnerNeBougeRien();
     void proprietesDesControles_data();
     void proprietesDesControles();
+    void tailleDessineeDesLegendes_data();
+    void tailleDessineeDesLegendes();
     void arbreDesMenus();
     void ordreDuFocusEtEchap();
     void entreeEtEspaceSurLeBoutonAuFocus_data();
@@ -63,7 +64,6 @@ private slots:
     void afficheRecouvreAussiLesCartesCachees();
     void imagesLuesAChaqueAffichage();
     void imagesManquantes();
-    void dossierDuProgramme();
     void captureDEcran();
 };
 
@@ -137,7 +137,7 @@ void TestFenetre::proprietesDesControles_data()
     const QColor aucun;
     QTest::newRow("Option2") << "Option2" << "Difficile" << 0 << false << false << creme << false;
     QTest::newRow("Option1") << "Option1" << "Facile" << 0 << false << false << creme << true;
-    QTest::newRow("Pause") << "Pause" << "Pause" << 13 << false << false << creme << true;
+    QTest::newRow("Pause") << "Pause" << "Pause" << 16 << false << false << creme << true;
     QTest::newRow("BoutonAide") << "BoutonAide" << "Tricher" << 0 << false << false << aucun << true;
     QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie" << "Recommencer" << 0 << false << false
                                       << aucun << true;
@@ -174,6 +174,27 @@ void TestFenetre::proprietesDesControles()
         QCOMPARE(w->palette().color(QPalette::Window), fond);
     QVERIFY(b.jeu->font().families().contains(QStringLiteral("MS Sans Serif")));
     QVERIFY(w->font().families().contains(QStringLiteral("DejaVu Sans")));
+}
+
+void TestFenetre::tailleDessineeDesLegendes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("hauteur");
+    // MS Sans Serif 8.25 is drawn in cells of 13 pixels, 9.75 in cells of 16.
+    QTest::newRow("Option1") << "Option1" << 13;
+    QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie" << 13;
+    QTest::newRow("Pause") << "Pause" << 16;
+}
+
+void TestFenetre::tailleDessineeDesLegendes()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, hauteur);
+    Banc b;
+    auto *w = b.jeu->findChild<QWidget *>(nom);
+    QVERIFY(w);
+    QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w->fontMetrics().height(), hauteur);
 }
 
 void TestFenetre::arbreDesMenus()
@@ -278,7 +299,7 @@ void TestFenetre::demarrage()
     QCOMPARE(b.jeu->TableIcones()[1], QStringLiteral("Jaune.Ico"));
     QCOMPARE(b.jeu->TableIcones()[13], QStringLiteral("Noirble.Ico"));
     QCOMPARE(b.jeu->TableIcones()[20], QStringLiteral("Vertfj.Ico"));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(0));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(0));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 0"));
     QCOMPARE(b.jeu->partie().CarteRetournee, AucuneCarte);
     QCOMPARE(b.hasard.reensemencements(), 1);
@@ -369,23 +390,6 @@ void TestFenetre::imagesManquantes()
     QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
     b.jeu->Affiche();
     QCOMPARE(b.boite.boites.size(), 1);
-}
-
-void TestFenetre::dossierDuProgramme()
-{
-    QTemporaryDir racine;
-    QDir r(racine.path());
-    r.mkpath(QStringLiteral("construit"));
-    QFile(r.filePath(QStringLiteral("construit/CARTE.Ico"))).open(QIODevice::WriteOnly);
-    r.mkpath(QStringLiteral("usr/bin"));
-    r.mkpath(QStringLiteral("usr/share/paironde"));
-    r.mkpath(QStringLiteral("vide"));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("construit"))),
-             r.filePath(QStringLiteral("construit")));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("usr/bin"))),
-             r.filePath(QStringLiteral("usr/share/paironde")));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("vide"))),
-             r.filePath(QStringLiteral("vide")));
 }
 
 void TestFenetre::captureDEcran()

@@ -56,6 +56,7 @@ private slots:
     void paireAvecLaCarteDAvant();
     void carteCacheeNeFaitPasPaire();
     void vingtPairesGagnent();
+    void leCompteDesCoupsNeRevientJamais();
 };
 
 void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
@@ -135,7 +136,7 @@ void TestPartie::laDonneRepartDeZero()
     QCOMPARE(p.NbPaires, qint16(0));
     QCOMPARE(p.CarteRetournee, AucuneCarte);
     // The deal leaves the move counter to the new-game command.
-    QCOMPARE(p.NbCoups, qint16(2));
+    QCOMPARE(p.NbCoups, qint64(2));
 }
 
 void TestPartie::premierTourMontreSeulement()
@@ -148,7 +149,7 @@ void TestPartie::premierTourMontreSeulement()
     QVERIFY(!t.paire);
     QCOMPARE(t.precedente, AucuneCarte);
     QCOMPARE(p.CarteRetournee, qint16(1));
-    QCOMPARE(p.NbCoups, qint16(1));
+    QCOMPARE(p.NbCoups, qint64(1));
     QCOMPARE(p.NbPaires, qint16(0));
 }
 
@@ -159,7 +160,7 @@ void TestPartie::carteRetourneeNeRepondPas()
     QVERIFY(!p.repond(5));
     const Tour t = p.retourner(5);
     QVERIFY(!t.compte);
-    QCOMPARE(p.NbCoups, qint16(1));
+    QCOMPARE(p.NbCoups, qint64(1));
     QCOMPARE(p.CarteRetournee, qint16(5));
 }
 
@@ -178,7 +179,7 @@ void TestPartie::paireAvecLaCarteDAvant()
     QVERIFY(!p.surPlateau(4));
     QVERIFY(!p.surPlateau(5));
     QVERIFY(p.surPlateau(2));
-    QCOMPARE(p.NbCoups, qint16(3));
+    QCOMPARE(p.NbCoups, qint64(3));
 }
 
 void TestPartie::carteCacheeNeFaitPasPaire()
@@ -201,11 +202,22 @@ void TestPartie::vingtPairesGagnent()
     QCOMPARE(p.NbPaires, qint16(20));
     QVERIFY(Partie::estGagnant(p.NbPaires));
     QVERIFY(!Partie::estGagnant(19));
-    QCOMPARE(p.NbCoups, qint16(40));
+    QCOMPARE(p.NbCoups, qint64(40));
     for (int c = 0; c < NbCartes; ++c)
         QVERIFY(!p.surPlateau(c));
     p.remettreCartes();
     QVERIFY(p.surPlateau(17));
+}
+
+void TestPartie::leCompteDesCoupsNeRevientJamais()
+{
+    Partie p = partieRangee();
+    // Cards 0 and 2 hold different pairs: every turn counts, none takes a pair.
+    for (qint64 coup = 1; coup <= 100000; ++coup) {
+        p.retourner(coup % 2 ? 0 : 2);
+        if (p.NbCoups != coup)
+            QFAIL(qPrintable(QStringLiteral("move %1 counted as %2").arg(coup).arg(p.NbCoups)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPartie)

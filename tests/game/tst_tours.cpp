@@ -20,6 +20,7 @@ private slots:
     void premierTourDeLaPartie();
     void carteCacheeNePrendRien();
     void partieJusquALaVictoire();
+    void compteurAuDelaDe32767();
 };
 
 void TestTours::appuiMontreLeDosAppuye()
@@ -27,7 +28,7 @@ void TestTours::appuiMontreLeDosAppuye()
     Banc b;
     b.appuyer(12);
     QCOMPARE(b.carte(12)->fichier(), QStringLiteral("CARTEC.Ico"));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(0));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(0));
     b.relacher(12);
     QCOMPARE(b.carte(12)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[12]]);
 }
@@ -85,7 +86,7 @@ void TestTours::doubleClicRetourneUneFois()
 {
     Banc b;
     QTest::mouseDClick(b.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier, b.centre(9));
-    QCOMPARE(b.jeu->partie().NbCoups, qint16(1));
+    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
     QCOMPARE(b.jeu->partie().CarteRetournee, qint16(9));
     QCOMPARE(b.carte(9)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[9]]);
 }
@@ -155,7 +156,7 @@ void TestTours::carteCacheeNePrendRien()
     b.cliquer(30);
     b.cliquer(p);
     QVERIFY(b.carte(30)->isHidden());
-    const qint16 coups = b.jeu->partie().NbCoups;
+    const qint64 coups = b.jeu->partie().NbCoups;
     b.cliquer(30);
     QCOMPARE(b.jeu->partie().NbCoups, coups);
     QCOMPARE(b.jeu->partie().CarteRetournee, qint16(p));
@@ -234,6 +235,19 @@ void TestTours::partieJusquALaVictoire()
     for (int c = 0; c < NbCartes; ++c)
         QVERIFY(!b.carte(c)->isEnabled());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestTours::compteurAuDelaDe32767()
+{
+    Banc b;
+    const int a = 0;
+    const int c = b.partenaire(a) == 1 ? 2 : 1;
+    // Releases alone, straight to the handler: a release completes a move.
+    for (int coup = 1; coup <= 32768; ++coup)
+        b.jeu->Carte_MouseUp(coup % 2 ? a : c);
+    QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 32768"));
+    b.cliquer(a);
+    QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 32769"));
 }
 
 QTEST_MAIN(TestTours)

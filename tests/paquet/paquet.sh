@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and starts the program from there
-# under Xvfb: it must find its files through the installed layout alone.
+# Builds the Debian package, has lintian check it as Debian would, unpacks it into a scratch
+# root and starts the program from there under Xvfb: it must find its files through the
+# installed layout alone.
 # usage: paquet.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,24 +18,35 @@ echo "$controle" | grep -q '^Section: games$'
 for paquet in libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad; do
   echo "$controle" | grep -q "$paquet" || { echo "Depends lacks $paquet"; exit 1; }
 done
+# On a Wayland desktop the game runs natively through Qt's Wayland plug-in.
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || { echo "Recommends lacks qt6-wayland"; exit 1; }
+
+# Any error or warning fails; the lesser tags are shown.
+lintian --fail-on error,warning --display-info --pedantic "$deb"
 
 racine="$travail/racine"
 dpkg-deb -x "$deb" "$racine"
-for f in usr/bin/paironde usr/share/paironde/CARTE.Ico usr/share/paironde/Paironde.hlp \
+for f in usr/games/paironde usr/share/paironde/CARTE.Ico usr/share/paironde/Paironde.hlp \
          usr/share/paironde/Paironde1.Wav usr/share/applications/io.github.paironde.Paironde.desktop \
          usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/io.github.paironde.Paironde.svg \
          usr/share/icons/hicolor/256x256/apps/io.github.paironde.Paironde.png \
-         usr/share/man/man6/paironde.6.gz usr/share/doc/paironde/copyright; do
+         usr/share/man/man6/paironde.6.gz usr/share/doc/paironde/copyright \
+         usr/share/doc/paironde/changelog.gz; do
   [ -e "$racine/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
+[ ! -e "$racine/usr/bin" ] || { echo "the package has a usr/bin: $(ls "$racine/usr/bin")"; exit 1; }
 desktop-file-validate "$racine/usr/share/applications/io.github.paironde.Paironde.desktop"
 appstreamcli validate --no-net "$racine/usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml"
 zcat "$racine/usr/share/man/man6/paironde.6.gz" | grep -q '^\.TH PAIRONDE 6'
+# The changelog's last entry is the package's version.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$racine/usr/share/doc/paironde/changelog.gz" | head -1 | grep -q "^paironde ($version) "
 
-# Started from elsewhere, so that nothing but its installed layout leads it to its files.
+# Started from games/ with the current folder elsewhere, so that nothing but its installed
+# layout leads it to its files.
 cd /
-lancer_jeu "$racine/usr/bin/paironde"
+lancer_jeu "$racine/usr/games/paironde"
 timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' >/dev/null
 sleep 1
 # A missing file would open a box with the same title beside the window.

@@ -16,7 +16,7 @@ namespace {
 const QString Dos = QStringLiteral("CARTE.Ico");
 const QString DosAppuye = QStringLiteral("CARTEC.Ico");
 
-QString captionCoup(int n)
+QString captionCoup(qint64 n)
 {
     return QStringLiteral("Coup") + (n < 0 ? QString::number(n) : u' ' + QString::number(n));
 }
@@ -104,7 +104,7 @@ private:
     QString evenement()
     {
         ++m_evenements;
-        const qint16 coupsAvant = partie().NbCoups;
+        const qint64 coupsAvant = partie().NbCoups;
         const qint16 pairesAvant = partie().NbPaires;
         m_toursAttendus = 0;
         m_nouvellePartie = false;
@@ -342,7 +342,7 @@ private:
                   .arg(parBouton ? "button" : "menu")
                   .arg(reponse));
         m_nouvellePartie = true;
-        const qint16 coups = partie().NbCoups;
+        const qint64 coups = partie().NbCoups;
         const auto paires = partie().PaireCarte;
         if (parBouton)
             m_nouvPartie->click();

@@ -1,7 +1,7 @@
 // Spoilt pictures: the game starts, says once which card pictures it could not read, and plays on.
 #include "banc.h"
 #include "fichiersabimes.h"
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,14 +146,21 @@ void TestImagesAbimees::decor()
     DossierAbime dossier;
     QVERIFY(dossier.abimer(fichier, degat));
 
-    // The background, the window's icon and the About pictures are ornaments: the cards are whole.
+    // The background, the window's icon and the About pictures are ornaments: the cards are
+    // whole. The start-up box names the main window's own when they cannot be read.
+    const bool illisible = images::charger(dossier.chemin(fichier), 1).isNull();
+    const bool dansLaFenetre = !fichier.startsWith(QLatin1String("Apropos"));
     Banc b(dossier.chemin());
     laisserTourner();
-    QVERIFY(b.boite.boites.size() <= 1);
-    if (!b.boite.boites.isEmpty())
+    if (illisible && dansLaFenetre) {
+        QCOMPARE(b.boite.boites.size(), 1);
         QCOMPARE(fichiersNommes(b.boite.boites[0].texte), QSet<QString> {fichier});
+    } else {
+        QCOMPARE(b.boite.boites.size(), 0);
+    }
     QCOMPARE(remplacantsFaux(b, {}), QString());
     QVERIFY(jouerUnePaire(b));
+    const qsizetype boites = b.boite.boites.size();
 
     b.jeu->MenuPoitAProp_Click();
     laisserTourner();
@@ -164,7 +171,7 @@ void TestImagesAbimees::decor()
     QVERIFY(apropos);
     apropos->close();
     laisserTourner();
-    QVERIFY(b.boite.boites.size() <= 1);
+    QCOMPARE(b.boite.boites.size(), boites);
     QVERIFY(jouerUnePaire(b));
 }
 
@@ -185,9 +192,13 @@ void TestImagesAbimees::toutesLesImages()
     Banc b(dossier.chemin());
     laisserTourner();
     QCOMPARE(b.boite.boites.size(), 1);
-    const QStringList cartes = imagesDesCartes();
+    QStringList fenetre = imagesDesCartes();
+    // Half a bitmap may still show as a picture.
+    for (const QString &decor : {QStringLiteral("Paves.Bmp"), QStringLiteral("Paironde.Ico")})
+        if (images::charger(dossier.chemin(decor), 1).isNull())
+            fenetre << decor;
     QCOMPARE(
-        fichiersNommes(b.boite.boites[0].texte), QSet<QString>(cartes.cbegin(), cartes.cend()));
+        fichiersNommes(b.boite.boites[0].texte), QSet<QString>(fenetre.cbegin(), fenetre.cend()));
     for (int paire = 0; paire < NbPairesParPartie; ++paire)
         QVERIFY(jouerUnePaire(b));
     QCOMPARE(b.boite.boites.size(), 2);

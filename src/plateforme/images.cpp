@@ -1,5 +1,5 @@
 // Reading the program's pictures.
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QFileInfo>
 #include <QImageReader>

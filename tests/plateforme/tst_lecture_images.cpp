@@ -1,5 +1,5 @@
 // Which file a picture is read from, at each screen scale, and what an unreadable one gives.
-#include "game/images.h"
+#include "plateforme/images.h"
 
 #include <QDir>
 #include <QImage>

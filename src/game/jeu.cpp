@@ -57,15 +57,36 @@ void placer(QWidget *w, std::string_view nom)
     }
 }
 
-// What each face shows, in pair order, for screen readers: the shape, then its colours.
-const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
-    "",
-    "soleil jaune", "carré noir", "goutte bleue", "cœur rouge foncé",
-    "feuille vert foncé", "lune violet foncé", "triangle bleu marine", "étoile bleu foncé",
-    "hexagone gris", "anneau gris clair", "croix rouge", "trèfle vert",
-    "losange bleu sur fond noir", "fleur blanche sur fond vert", "éclair rouge sur fond vert",
-    "flèche rouge sur fond noir", "sablier blanc sur fond noir", "couronne jaune sur fond marron",
-    "nuage gris sur fond violet", "maison jaune sur fond vert foncé"};
+// Each pair number's face: its picture file, and what a screen reader says it shows (the shape,
+// then its colours).
+struct Face
+{
+    const char *fichier;
+    const char *description;
+};
+const std::array<Face, NbPairesParPartie + 1> Faces = {{
+    {"", ""},
+    {"Jaune.Ico", "soleil jaune"},
+    {"Noir.Ico", "carré noir"},
+    {"Bleu.Ico", "goutte bleue"},
+    {"Rougef.Ico", "cœur rouge foncé"},
+    {"Vertf.Ico", "feuille vert foncé"},
+    {"Violetf.Ico", "lune violet foncé"},
+    {"Bleum.Ico", "triangle bleu marine"},
+    {"Bleuf.Ico", "étoile bleu foncé"},
+    {"Gris.Ico", "hexagone gris"},
+    {"Grisc.Ico", "anneau gris clair"},
+    {"Rouge.Ico", "croix rouge"},
+    {"Vert.Ico", "trèfle vert"},
+    {"Noirble.Ico", "losange bleu sur fond noir"},
+    {"VertBla.Ico", "fleur blanche sur fond vert"},
+    {"Vertrou.Ico", "éclair rouge sur fond vert"},
+    {"Noirr.Ico", "flèche rouge sur fond noir"},
+    {"Noirblan.Ico", "sablier blanc sur fond noir"},
+    {"Marjau.Ico", "couronne jaune sur fond marron"},
+    {"ViolGri.Ico", "nuage gris sur fond violet"},
+    {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
+}};
 
 } // namespace
 
@@ -293,19 +314,9 @@ void Jeu::Form_Load(const QString &dossierProgramme)
 {
     m_fichierAide = QStringLiteral("Paironde.hlp");
     QDir::setCurrent(dossierProgramme);
-    m_TableIcones = {QString(),
-                     QStringLiteral("Jaune.Ico"),   QStringLiteral("Noir.Ico"),
-                     QStringLiteral("Bleu.Ico"),    QStringLiteral("Rougef.Ico"),
-                     QStringLiteral("Vertf.Ico"),   QStringLiteral("Violetf.Ico"),
-                     QStringLiteral("Bleum.Ico"),   QStringLiteral("Bleuf.Ico"),
-                     QStringLiteral("Gris.Ico"),    QStringLiteral("Grisc.Ico"),
-                     QStringLiteral("Rouge.Ico"),   QStringLiteral("Vert.Ico"),
-                     QStringLiteral("Noirble.Ico"), QStringLiteral("VertBla.Ico"),
-                     QStringLiteral("Vertrou.Ico"), QStringLiteral("Noirr.Ico"),
-                     QStringLiteral("Noirblan.Ico"), QStringLiteral("Marjau.Ico"),
-                     QStringLiteral("ViolGri.Ico"), QStringLiteral("Vertfj.Ico")};
-    // A new game starts at move 0; the first game does the same.
-    m_partie.NbCoups = 0;
+    for (std::size_t paire = 0; paire < Faces.size(); ++paire)
+        m_TableIcones[paire] = QString::fromLatin1(Faces[paire].fichier);
+    // The first game shows its count from 0 as well (decisions.md: moves start at 0).
     setCaptionCoup();
     m_chrono.demarrer(m_services.horloge.maintenant());
     Melanger();
@@ -334,7 +345,7 @@ void Jeu::signalerImagesManquantes()
 
 QString Jeu::faceDe(int carte) const
 {
-    return m_TableIcones[m_partie.PaireCarte[carte]];
+    return m_TableIcones[m_partie.PaireCarte(carte)];
 }
 
 void Jeu::mettreImage(int carte, const QString &fichier)
@@ -344,7 +355,7 @@ void Jeu::mettreImage(int carte, const QString &fichier)
         remplacant = Cellule::Remplacant::Dos;
     else if (fichier == FichierDosAppuye)
         remplacant = Cellule::Remplacant::DosAppuye;
-    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte[carte])
+    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte))
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
     decrireCarte(carte);
@@ -360,7 +371,7 @@ void Jeu::decrireCarte(int carte)
              || Carte[carte]->fichier() == FichierDosAppuye)
         etat = QStringLiteral("face cachée");
     else
-        etat = QString::fromUtf8(DescriptionsFaces[m_partie.PaireCarte[carte]]);
+        etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
     Carte[carte]->setAccessibleName(
         QStringLiteral("Carte rangée %1, colonne %2 : %3").arg(k.rangee + 1).arg(k.colonne + 1).arg(etat));
 }
@@ -407,7 +418,7 @@ void Jeu::Carte_MouseUp(int index)
     mettreImage(index, faceDe(index));
     const Tour tour = m_partie.retourner(index);
     if (tour.paire) {
-        setCaptionAfficheSco(QString::number(m_partie.NbPaires));
+        setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         Carte[index]->hide();
         Carte[tour.precedente]->hide();
         decrireCarte(index);
@@ -426,7 +437,7 @@ void Jeu::setCaptionAfficheSco(const QString &texte)
 void Jeu::setCaptionCoup()
 {
     // The classic signed number format puts a blank before a count, which is never negative.
-    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups));
+    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()));
 }
 
 void Jeu::AfficheSco_Change()
@@ -550,12 +561,11 @@ void Jeu::nouvellePartie()
         c->setEnabled(true);
     Minuterie4->start();
     Melanger();
-    m_partie.remettreCartes();
+    m_partie.nouvellePartie();
     for (Cellule *c : Carte) {
         c->show();
         decrireCarte(c->index());
     }
-    m_partie.NbCoups = 0;
     setCaptionCoup();
     // The pause box belongs to the game it paused: the new game's clock runs.
     Pause->setChecked(false);

@@ -82,7 +82,7 @@ struct Banc
     int partenaire(int c) const
     {
         for (int k = 0; k < NbCartes; ++k)
-            if (k != c && jeu->partie().PaireCarte[k] == jeu->partie().PaireCarte[c])
+            if (k != c && jeu->partie().PaireCarte(k) == jeu->partie().PaireCarte(c))
                 return k;
         return -1;
     }

@@ -36,7 +36,7 @@ QTimer *minuteur(const Banc &b, const char *nom)
 
 QString face(const Banc &b, int c)
 {
-    return b.jeu->TableIcones()[b.jeu->partie().PaireCarte[c]];
+    return b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)];
 }
 
 int facesMontrees(const Banc &b)
@@ -114,7 +114,7 @@ void TestCommandes::pauseEtReprise()
     // Play goes on under the pause box.
     QTest::mouseClick(pause, Qt::LeftButton);
     b.cliquer(3);
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
 }
 
 void TestCommandes::pauseApresLaVictoire()
@@ -168,7 +168,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
     b.cliquer(a);
     b.cliquer(p);
     b.cliquer(p == 6 ? 7 : 6);
-    const auto donne = b.jeu->partie().PaireCarte;
+    const auto donne = b.jeu->partie().PaireCarte();
     const auto debut = b.jeu->chronometre().HeureDebut;
     b.boite.reponse = reponse;
     b.jeu->BoutonNouvPartie_Click();
@@ -176,7 +176,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
     QCOMPARE(b.boite.boites[0].texte, QStringLiteral("Voulez-vous vraiment recommencer ?"));
     QCOMPARE(b.boite.boites[0].style, 3);
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Attention"));
-    QCOMPARE(b.jeu->partie().PaireCarte, donne);
+    QCOMPARE(b.jeu->partie().PaireCarte(), donne);
     QCOMPARE(b.jeu->chronometre().HeureDebut, debut);
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 3"));
     QCOMPARE(b.etiquette("AfficheSco")->text(), QStringLiteral("1"));
@@ -208,7 +208,7 @@ void TestCommandes::nouvellePartieApresLaVictoire()
     // The new board plays.
     b.cliquer(0);
     b.cliquer(b.partenaire(0));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
 }
 
 void TestCommandes::nouvellePartieRemetToutesLesCartes_data()
@@ -250,7 +250,7 @@ void TestCommandes::nouvellePartieRemetToutesLesCartes()
     // Every card plays again: the first pair of the new board is taken.
     b.cliquer(0);
     b.cliquer(b.partenaire(0));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     QVERIFY(b.carte(0)->isHidden());
 }
 
@@ -593,9 +593,9 @@ void TestCommandes::retournerPendantUneRevelation()
     QCOMPARE(facesMontrees(b), NbCartes - 1);
     b.jeu->Timer1_Timer();
     QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(c));
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(c));
     b.cliquer(c);
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(2));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(2));
 }
 
 QTEST_MAIN(TestCommandes)

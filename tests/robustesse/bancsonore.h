@@ -18,7 +18,7 @@ struct BancSonore {
     int partenaire(int c) const
     {
         for (int k = 0; k < NbCartes; ++k)
-            if (k != c && jeu->partie().PaireCarte[k] == jeu->partie().PaireCarte[c])
+            if (k != c && jeu->partie().PaireCarte(k) == jeu->partie().PaireCarte(c))
                 return k;
         return -1;
     }
@@ -31,7 +31,7 @@ struct BancSonore {
     void jouerUnePaire()
     {
         int a = 0;
-        while (!jeu->partie().surPlateau(a) || a == jeu->partie().CarteRetournee)
+        while (!jeu->partie().surPlateau(a) || a == jeu->partie().CarteRetournee())
             ++a;
         cliquer(a);
         cliquer(partenaire(a));

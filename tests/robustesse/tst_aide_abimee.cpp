@@ -71,10 +71,10 @@ void TestAideAbimee::aideAbimee()
         }
     }
 
-    const int a = b.jeu->partie().CarteRetournee == 0 ? 1 : 0;
+    const int a = b.jeu->partie().CarteRetournee() == 0 ? 1 : 0;
     b.cliquer(a);
     b.cliquer(b.partenaire(a));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
 }
 
 QTEST_MAIN(TestAideAbimee)

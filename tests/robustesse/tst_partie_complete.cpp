@@ -83,14 +83,14 @@ void TestPartieComplete::sessionEntiere()
         cliquerParLaFenetre(c);
         cliquerParLaFenetre(b.partenaire(c));
     }
-    QCOMPARE(jeu.partie().NbPaires, qint16(NbPairesParPartie));
+    QCOMPARE(jeu.partie().NbPaires(), qint16(NbPairesParPartie));
     QCOMPARE(b.boite.boites.size(), 3);
     QCOMPARE(b.boite.boites.last().titre, QStringLiteral("Bravo !"));
 
     // Another game after the win, and the program closed from its menu.
     jeu.MenuFichRecom_Click();
     b.jouerUnePaire();
-    QCOMPARE(jeu.partie().NbPaires, qint16(1));
+    QCOMPARE(jeu.partie().NbPaires(), qint16(1));
     jeu.findChild<QAction *>(QStringLiteral("MenuFichiQuitter"))->trigger();
     QVERIFY(!jeu.isVisible());
     QCOMPARE(b.boite.boites.size(), 4);

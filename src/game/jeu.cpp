@@ -447,7 +447,8 @@ void Jeu::setCaptionAfficheSco(const QString &texte)
 
 void Jeu::setCaptionCoup()
 {
-    // The classic signed number format puts a blank before a count, which is never negative.
+    // The classic signed number format puts a blank before a count, which is never negative
+    // (decisions.md: the move counter never wraps).
     Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()));
 }
 
@@ -475,6 +476,7 @@ void Jeu::Minuterie4_Timer()
 
 void Jeu::Pause_Click()
 {
+    // decisions.md: after a win the pause box changes nothing.
     if (m_chrono.arrete())
         return;
     if (m_chrono.basculerPause(Pause->isChecked(), m_services.horloge.maintenant()))
@@ -578,9 +580,10 @@ void Jeu::nouvellePartie()
         decrireCarte(c->index());
     }
     setCaptionCoup();
-    // The pause box belongs to the game it paused: the new game's clock runs.
+    // decisions.md: a new game clears the pause box.
     Pause->setChecked(false);
     m_chrono.demarrer(m_services.horloge.maintenant());
+    // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
 }

@@ -15,20 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void jouerJusquALaVictoire(Banc &b)
-{
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    while (!restantes.isEmpty()) {
-        const int a = restantes.takeFirst();
-        const int p = b.partenaire(a);
-        restantes.removeOne(p);
-        b.cliquer(a);
-        b.cliquer(p);
-    }
-}
-
 QTimer *minuteur(const Banc &b, const char *nom)
 {
     return b.jeu->findChild<QTimer *>(QLatin1String(nom));
@@ -122,7 +108,7 @@ void TestCommandes::pauseApresLaVictoire()
     Banc b;
     b.horloge.avancer(65s);
     b.jeu->Minuterie4_Timer();
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     auto *pause = b.controle<QCheckBox>("Pause");
     auto *minuterie = minuteur(b, "Minuterie4");
     b.horloge.avancer(1h);
@@ -187,7 +173,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
 void TestCommandes::nouvellePartieApresLaVictoire()
 {
     Banc b;
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     b.horloge.avancer(3s);
     b.boite.reponse = BoiteMessage::Oui;
     b.jeu->MenuFichRecom_Click();
@@ -225,17 +211,10 @@ void TestCommandes::nouvellePartieRemetToutesLesCartes()
     QFETCH(int, paires);
     QFETCH(bool, revelation);
     Banc b;
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    for (int k = 0; k < paires; ++k) {
-        const int a = restantes.takeFirst();
-        restantes.removeOne(b.partenaire(a));
-        b.cliquer(a);
-        b.cliquer(b.partenaire(a));
-    }
-    if (!restantes.isEmpty())
-        b.cliquer(restantes.first());
+    b.jouerDesPaires(paires);
+    // One card more, turned and waiting for its partner.
+    if (const auto restantes = pairesRestantes(b.jeu->partie()); !restantes.isEmpty())
+        b.cliquer(restantes.first().first);
     if (revelation)
         b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
     b.jeu->MenuFichRecom_Click();
@@ -541,7 +520,7 @@ void TestCommandes::revelationEnCoursALaVictoire()
     Banc b;
     auto *bouton = b.controle<QPushButton>("BoutonAide");
     bouton->click();
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     QVERIFY(!bouton->isEnabled());
     QVERIFY(minuteur(b, "Timer1")->isActive());
     b.jeu->Timer1_Timer();
@@ -569,7 +548,7 @@ void TestCommandes::tickDeLAttenteDansUneRevelation()
     QCOMPARE(b.jeu->triche().etat(), Triche::Etat::Revelation);
 
     // Won and started again within that reveal: the button waits for the next cool-down's end.
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     b.jeu->MenuFichRecom_Click();
     QVERIFY(!bouton->isEnabled());
     b.jeu->Timer1_Timer();

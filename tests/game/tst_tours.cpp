@@ -169,10 +169,7 @@ void TestTours::partieJusquALaVictoire()
     auto *bouton = b.controle<QPushButton>("BoutonAide");
     auto *menu = b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"));
 
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    int derniere = -1, avantDerniere = -1;
+    const auto [avantDerniere, derniere] = pairesRestantes(b.jeu->partie()).last();
     struct Instantane
     {
         bool vu = false;
@@ -198,18 +195,12 @@ void TestTours::partieJusquALaVictoire()
         pendantLaBoite.coup = b.etiquette("Coup")->text();
     };
 
-    int paires = 0;
-    while (!restantes.isEmpty()) {
-        const int a = restantes.takeFirst();
-        const int p = b.partenaire(a);
-        restantes.removeOne(p);
-        avantDerniere = a;
-        derniere = p;
-        b.cliquer(a);
-        b.cliquer(p);
-        ++paires;
-        QCOMPARE(b.etiquette("AfficheSco")->text(), QString::number(paires));
-    }
+    QStringList scores;
+    b.jouerJusquALaVictoire([&] { scores << b.etiquette("AfficheSco")->text(); });
+    QStringList attendus;
+    for (int paires = 1; paires <= NbPairesParPartie; ++paires)
+        attendus << QString::number(paires);
+    QCOMPARE(scores, attendus);
 
     QVERIFY(pendantLaBoite.vu);
     QCOMPARE(b.boite.boites.size(), 1);

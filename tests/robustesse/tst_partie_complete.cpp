@@ -77,11 +77,9 @@ void TestPartieComplete::sessionEntiere()
     jeu.MenuFichRecom_Click();
     b.boite.reponse = BoiteMessage::Oui;
     jeu.BoutonNouvPartie_Click();
-    for (int c = 0; c < NbCartes; ++c) {
-        if (cellule(c)->isHidden())
-            continue;
-        cliquerParLaFenetre(c);
-        cliquerParLaFenetre(b.partenaire(c));
+    for (const auto &[a, p] : pairesRestantes(jeu.partie())) {
+        cliquerParLaFenetre(a);
+        cliquerParLaFenetre(p);
     }
     QCOMPARE(jeu.partie().NbPaires(), qint16(NbPairesParPartie));
     QCOMPARE(b.boite.boites.size(), 3);

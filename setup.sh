@@ -14,19 +14,27 @@ paquets=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-x timgm6mb-soundfont
+  timgm6mb-soundfont
+  gstreamer1.0-pulseaudio gstreamer1.0-alsa
   fonts-wine fonts-liberation2 fonts-dejavu-core
+  # Qt's Wayland plug-in: a native window on a Wayland desktop.
+  qt6-wayland
 )
 # What the tests add: a real X server with a driver, screenshots and a session bus for the
-# screen-reader interface, the package checkers, and the sanitizer, fuzzer and leak tools.
+# screen-reader interface, the package checkers, the sanitizer, fuzzer and leak tools, and a
+# sound server with no hardware to hear the win sound.
 paquets_tests=(
   xvfb xauth xdotool x11-utils x11-apps python3
   dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev valgrind
+  # A Wayland compositor with a headless back end, for the tests under Wayland.
+  weston
+  # A sound server with a null sink, to hear the win sound in a test.
+  pulseaudio pulseaudio-utils
 )
 # What the benchmarks add.
-paquets_bench=(xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
+paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
 
 case "$action" in
   play) ;;

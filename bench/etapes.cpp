@@ -3,11 +3,11 @@
 // usage: bench_etapes [--sans polices] [--rapport FICHIER]
 // The report line goes to FICHIER; the start-up harness gives the exec instant in BENCH_DEBUT_NS
 // (CLOCK_MONOTONIC, as steady_clock reads it) and the kind of run in BENCH_ESSAI.
-#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
 #include "plateforme/polices.h"

@@ -1,10 +1,10 @@
 // Paironde: a memory game of pairs.
-#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/affichage.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
 #include "plateforme/langue.h"

@@ -44,6 +44,8 @@ QString texteErreurMci(quint32 code)
         return QStringLiteral("La sortie du son ou de l'image est indisponible.");
     case ErreurMci::LectureInterrompue:
         return QStringLiteral("La lecture s'est arrêtée avant la fin du fichier.");
+    case ErreurMci::AccesRefuse:
+        return QStringLiteral("Le fichier ne peut pas être lu : ses droits d'accès l'interdisent.");
     }
     return QStringLiteral("Erreur inconnue du périphérique multimédia (code %1).").arg(code);
 }

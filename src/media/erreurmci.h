@@ -22,6 +22,8 @@ enum class ErreurMci : quint32 {
     PeripheriqueIndisponible = 14,
     SortieIndisponible = 15,
     LectureInterrompue = 16,
+    // The file is there, but its permissions forbid reading it.
+    AccesRefuse = 17,
 };
 
 // The text shown to the player; a code we never return still gets a generic text.

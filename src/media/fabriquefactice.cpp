@@ -3,9 +3,9 @@
 
 #include "media/peripheriquefactice.h"
 
-bool FabriqueFactice::existe(const QString &fichier) const
+ErreurMci FabriqueFactice::acces(const QString &fichier) const
 {
-    return !m_introuvables.contains(fichier);
+    return m_introuvables.contains(fichier) ? ErreurMci::FichierIntrouvable : ErreurMci::Aucune;
 }
 
 std::unique_ptr<Peripherique> FabriqueFactice::creer(TypePeripherique, const QString &fichier)

@@ -9,7 +9,7 @@
 class FabriqueFactice : public FabriquePeripheriques
 {
 public:
-    bool existe(const QString &fichier) const override;
+    ErreurMci acces(const QString &fichier) const override;
     std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) override;
 
     // Every file exists and plays unless a test says otherwise.

@@ -6,10 +6,12 @@
 class FabriqueGStreamer : public FabriquePeripheriques
 {
 public:
-    // Outputs are GStreamer sink descriptions; empty means autoaudiosink and autovideosink.
+    // Outputs are GStreamer sink descriptions; empty means the sound output the machine offers
+    // (choisirSortieAudio), and for films our own window, which works on X11, on Wayland and off
+    // screen.
     FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo);
 
-    bool existe(const QString &fichier) const override;
+    ErreurMci acces(const QString &fichier) const override;
     std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) override;
 
 private:

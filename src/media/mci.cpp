@@ -91,8 +91,8 @@ ErreurMci Mci::preparer(const QString &fichier, std::optional<TypePeripherique> 
         type = typeDepuisExtension(fichier);
     if (!type)
         return ErreurMci::ExtensionInconnue;
-    if (!m_fabrique->existe(fichier))
-        return ErreurMci::FichierIntrouvable;
+    if (const ErreurMci e = m_fabrique->acces(fichier); e != ErreurMci::Aucune)
+        return e;
     auto nouveau = m_fabrique->creer(*type, fichier);
     if (const ErreurMci e = nouveau->ouvrir(); e != ErreurMci::Aucune)
         return e;

@@ -1,8 +1,11 @@
 // GStreamer devices: the pipelines for each kind of file, and the film window.
 #include "media/peripheriquegstreamer.h"
 
+#include "media/sortiefenetre.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <gst/gst.h>
 
@@ -58,9 +61,10 @@ GstElement *sortieDecrite(const QString &description)
     return sortie;
 }
 
-// playbin copes with a film that has a sound track and with one that has none.
+// playbin copes with a film that has a sound track and with one that has none. With no
+// description of its own the picture goes to our window.
 GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
-                         const QString &sortieVideo)
+                         const QString &sortieVideo, FenetreVideo &fenetre)
 {
     GError *brute = nullptr;
     gchar *uri = gst_filename_to_uri(QFile::encodeName(fichier).constData(), &brute);
@@ -68,7 +72,8 @@ GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
         return nullptr;
     GstElement *lecteur = gst_element_factory_make("playbin", nullptr);
     GstElement *audio = sortieDecrite(sortieAudio);
-    GstElement *video = sortieDecrite(sortieVideo);
+    GstElement *video
+            = sortieVideo.isEmpty() ? sortieFenetre(fenetre) : sortieDecrite(sortieVideo);
     if (lecteur == nullptr || audio == nullptr || video == nullptr) {
         g_free(uri);
         for (GstElement *e : {lecteur, audio, video})
@@ -114,22 +119,23 @@ GstElement *PeripheriqueGStreamer::construirePipeline() const
         return pipeline;
     }
     case TypePeripherique::Video:
-        return pipelineFilm(m_fichier, m_sortieAudio, m_sortieVideo);
+        return pipelineFilm(m_fichier, m_sortieAudio, m_sortieVideo, *m_fenetre);
     }
     return nullptr;
 }
 
 ErreurMci PeripheriqueGStreamer::ouvrir()
 {
-    GstElement *pipeline = construirePipeline();
-    if (pipeline == nullptr)
-        return ErreurMci::PeripheriqueIndisponible;
-    auto prepare = std::make_unique<PipelineGStreamer>(pipeline);
     if (m_type == TypePeripherique::Video) {
         m_fenetre = std::make_unique<FenetreVideo>();
         connect(m_fenetre.get(), &FenetreVideo::fermee, this, &PeripheriqueGStreamer::terminer);
-        prepare->dessinerDans(m_fenetre->winId());
     }
+    GstElement *pipeline = construirePipeline();
+    if (pipeline == nullptr) {
+        m_fenetre.reset();
+        return ErreurMci::PeripheriqueIndisponible;
+    }
+    auto prepare = std::make_unique<PipelineGStreamer>(pipeline);
     if (const ErreurMci e = prepare->preparer(); e != ErreurMci::Aucune) {
         prepare.reset();
         m_fenetre.reset();
@@ -146,10 +152,14 @@ ErreurMci PeripheriqueGStreamer::jouer(bool attendre, bool pleinEcran)
     m_surveillance.stop();
     m_termine = false;
     if (m_fenetre) {
-        if (pleinEcran)
+        if (pleinEcran) {
+            // On X11 with no window manager, nobody else would give it the whole screen.
+            m_fenetre->setGeometry(m_fenetre->screen()->geometry());
             m_fenetre->showFullScreen();
-        else
+        } else {
+            m_fenetre->resize(m_fenetre->sizeHint());
             m_fenetre->showNormal();
+        }
         // Esc must reach the film, not the window that asked for it.
         m_fenetre->activateWindow();
     }
@@ -190,6 +200,8 @@ void PeripheriqueGStreamer::arreter()
     m_surveillance.stop();
     if (m_pipeline)
         m_pipeline->arreter();
-    if (m_fenetre)
+    if (m_fenetre) {
         m_fenetre->hide();
+        m_fenetre->effacer();
+    }
 }

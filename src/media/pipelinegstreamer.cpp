@@ -1,9 +1,12 @@
 // GStreamer state changes and bus messages, turned into media-control results.
 #include "media/pipelinegstreamer.h"
 
-#include <gst/gst.h>
-#include <gst/video/videooverlay.h>
+#include "plateforme/attente.h"
 
+#include <gst/gst.h>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -12,6 +15,9 @@ namespace {
 constexpr GstClockTime delaiPreparation = 10 * GST_SECOND;
 // Beyond the length of the file, before a play that waits gives up.
 constexpr GstClockTime margeLecture = 10 * GST_SECOND;
+// How long a play that waits listens to its pipeline between two rounds of window events: short
+// enough for a window to be drawn again at once.
+constexpr GstClockTime pasAttente = 15 * GST_MSECOND;
 
 struct LibererMessage
 {
@@ -52,16 +58,6 @@ ErreurMci erreurDe(GstMessage *message, ErreurMci sinon)
     return sortie ? ErreurMci::SortieIndisponible : sinon;
 }
 
-GstBusSyncReply surMessageSynchrone(GstBus *, GstMessage *message, gpointer fenetre)
-{
-    if (!gst_is_video_overlay_prepare_window_handle_message(message))
-        return GST_BUS_PASS;
-    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)),
-                                        *static_cast<quintptr *>(fenetre));
-    gst_message_unref(message);
-    return GST_BUS_DROP;
-}
-
 } // namespace
 
 PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
@@ -74,14 +70,7 @@ PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
 PipelineGStreamer::~PipelineGStreamer()
 {
     gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    gst_bus_set_sync_handler(busDe(m_pipeline).get(), nullptr, nullptr, nullptr);
     gst_object_unref(m_pipeline);
-}
-
-void PipelineGStreamer::dessinerDans(quintptr fenetre)
-{
-    m_fenetre = fenetre;
-    gst_bus_set_sync_handler(busDe(m_pipeline).get(), surMessageSynchrone, &m_fenetre, nullptr);
 }
 
 ErreurMci PipelineGStreamer::preparer()
@@ -114,12 +103,24 @@ ErreurMci PipelineGStreamer::demarrer()
 
 ErreurMci PipelineGStreamer::attendreFin()
 {
+    using Horloge = std::chrono::steady_clock;
+    // A header may claim any length; a year of sound keeps the sum within the clock's range.
+    constexpr gint64 dureeMaximale = gint64(365) * 24 * 3600 * GST_SECOND;
     gint64 duree = 0;
-    const GstClockTime delai
+    const std::optional<Horloge::time_point> limite
             = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0
-                      ? static_cast<GstClockTime>(duree) + margeLecture
-                      : GST_CLOCK_TIME_NONE;
-    const Message m = attendreMessage(m_pipeline, delai, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+                      ? std::optional(Horloge::now()
+                                      + std::chrono::nanoseconds(std::min(duree, dureeMaximale)
+                                                                 + gint64(margeLecture)))
+                      : std::nullopt;
+    Message m;
+    const attente::Fin fin = attente::attendreEnDessinant([&] {
+        m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+        return m || (limite && Horloge::now() >= *limite);
+    });
+    // The player asked for a window to close: the sound stops there, which is no failure.
+    if (fin == attente::Fin::Fermeture)
+        return ErreurMci::Aucune;
     if (m && GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_EOS)
         return ErreurMci::Aucune;
     return erreurDe(m.get(), ErreurMci::LectureInterrompue);

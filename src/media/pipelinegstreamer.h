@@ -17,12 +17,11 @@ public:
     PipelineGStreamer(const PipelineGStreamer &) = delete;
     PipelineGStreamer &operator=(const PipelineGStreamer &) = delete;
 
-    // Video sinks will draw into this native window.
-    void dessinerDans(quintptr fenetre);
     // Pauses on the first data: a file that cannot be played fails here.
     ErreurMci preparer();
     ErreurMci demarrer();
-    // Blocks, with no event loop, until the end of the file or an error.
+    // Returns at the end of the file, at an error, or when the player closes the game; the windows
+    // are drawn meanwhile, and nothing else of the program runs.
     ErreurMci attendreFin();
     // Without blocking: nothing while the file still plays.
     std::optional<ErreurMci> fin();
@@ -31,5 +30,4 @@ public:
 
 private:
     GstElement *m_pipeline;
-    quintptr m_fenetre = 0;
 };

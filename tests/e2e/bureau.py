@@ -2,6 +2,8 @@
 the mouse and keyboard through xdotool, screenshots, and the program's own pictures."""
 
 import contextlib
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -144,6 +146,27 @@ def attendre(condition, delai=10, pas=0.05, quoi="the condition"):
 
 # --- The X server ------------------------------------------------------------------------
 
+class _MessageClient(ctypes.Structure):
+    """Xlib's XClientMessageEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+def _xlib():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
 class ServeurX:
     """An Xvfb of its own on a free display number."""
 
@@ -241,6 +264,26 @@ class ServeurX:
         resultat = subprocess.run([XWININFO, "-id", str(fenetre), "-display", self.affichage],
                                   capture_output=True, text=True, timeout=10)
         return "Override Redirect State: yes" in resultat.stdout
+
+    def demander_fermeture(self, fenetre):
+        """What a window manager sends a window whose close box the player clicks."""
+        x11 = _xlib()
+        affichage = x11.XOpenDisplay(self.affichage.encode())
+        if not affichage:
+            raise AssertionError("cannot open the display %s" % self.affichage)
+        try:
+            message = _MessageClient(type=33, send_event=1, display=affichage, window=fenetre,
+                                     message_type=x11.XInternAtom(affichage, b"WM_PROTOCOLS", 0),
+                                     format=32)
+            message.data[0] = x11.XInternAtom(affichage, b"WM_DELETE_WINDOW", 0)
+            # Xlib reads a whole XEvent, 24 longs, whatever the kind.
+            evenement = (ctypes.c_long * 24)()
+            ctypes.memmove(evenement, ctypes.byref(message), ctypes.sizeof(message))
+            if not x11.XSendEvent(affichage, fenetre, 0, 0, evenement):
+                raise AssertionError("XSendEvent failed")
+            x11.XFlush(affichage)
+        finally:
+            x11.XCloseDisplay(affichage)
 
     def geometrie(self, fenetre):
         """Left, top, width and height of a window on the screen."""
@@ -416,9 +459,9 @@ def montre_image(pixels, image):
 class Programme:
     """The installed program, started from a neutral directory on a given X server."""
 
-    def __init__(self, serveur, environnement=None):
+    def __init__(self, serveur, environnement=None, installe=None):
         self.serveur = serveur
-        self.installe = dossier_installe()
+        self.installe = installe or dossier_installe()
         self._dossier = tempfile.TemporaryDirectory(prefix="paironde-e2e-")
         self._journal = open(os.path.join(self._dossier.name, "journal"), "w+b")
         env = serveur.environnement()
@@ -666,8 +709,8 @@ class CasBureau(unittest.TestCase):
     def setUp(self):
         self.jeu = self.demarrer()
 
-    def demarrer(self, environnement=None):
-        jeu = Programme(self.serveur, environnement)
+    def demarrer(self, environnement=None, installe=None):
+        jeu = Programme(self.serveur, environnement, installe)
         self.addCleanup(self._fin, jeu)
         jeu.attendre_fenetre()
         return jeu

@@ -1,8 +1,6 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "banc.h"
 
-#include "game/fichiers.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -66,7 +64,6 @@ private slots:
     void afficheRecouvreAussiLesCartesCachees();
     void imagesLuesAChaqueAffichage();
     void imagesManquantes();
-    void dossierDuProgramme();
     void captureDEcran();
 };
 
@@ -393,23 +390,6 @@ void TestFenetre::imagesManquantes()
     QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     b.jeu->Affiche();
     QCOMPARE(b.boite.boites.size(), 1);
-}
-
-void TestFenetre::dossierDuProgramme()
-{
-    QTemporaryDir racine;
-    QDir r(racine.path());
-    r.mkpath(QStringLiteral("construit"));
-    QFile(r.filePath(QStringLiteral("construit/CARTE.Ico"))).open(QIODevice::WriteOnly);
-    r.mkpath(QStringLiteral("usr/bin"));
-    r.mkpath(QStringLiteral("usr/share/paironde"));
-    r.mkpath(QStringLiteral("vide"));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("construit"))),
-             r.filePath(QStringLiteral("construit")));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("usr/bin"))),
-             r.filePath(QStringLiteral("usr/share/paironde")));
-    QCOMPARE(fichiers::dossierProgramme(r.filePath(QStringLiteral("vide"))),
-             r.filePath(QStringLiteral("vide")));
 }
 
 void TestFenetre::captureDEcran()

@@ -18,18 +18,10 @@ void ecrireBrut(QDataStream &flux, const char *octets)
     flux.writeRawData(octets, 4);
 }
 
-} // namespace
+constexpr quint32 frequence = 22050;
 
-bool ecrireWav(const QString &chemin, int millisecondes)
+void ecrireEnTete(QDataStream &flux, quint32 donnees)
 {
-    constexpr quint32 frequence = 22050;
-    const quint32 echantillons = frequence * millisecondes / 1000;
-    const quint32 donnees = echantillons * 2;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream flux(&fichier);
-    flux.setByteOrder(QDataStream::LittleEndian);
     ecrireBrut(flux, "RIFF");
     flux << quint32(36 + donnees);
     ecrireBrut(flux, "WAVE");
@@ -38,9 +30,34 @@ bool ecrireWav(const QString &chemin, int millisecondes)
          << quint16(2) << quint16(16);
     ecrireBrut(flux, "data");
     flux << donnees;
+}
+
+} // namespace
+
+bool ecrireWav(const QString &chemin, int millisecondes)
+{
+    const quint32 echantillons = frequence * millisecondes / 1000;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream flux(&fichier);
+    flux.setByteOrder(QDataStream::LittleEndian);
+    ecrireEnTete(flux, echantillons * 2);
     for (quint32 i = 0; i < echantillons; ++i)
         flux << qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / frequence));
     return flux.status() == QDataStream::Ok;
+}
+
+bool ecrireWavSilencieux(const QString &chemin, int secondes)
+{
+    const quint32 donnees = frequence * 2 * quint32(secondes);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream flux(&fichier);
+    flux.setByteOrder(QDataStream::LittleEndian);
+    ecrireEnTete(flux, donnees);
+    return flux.status() == QDataStream::Ok && fichier.resize(fichier.pos() + donnees);
 }
 
 bool ecrireMidi(const QString &chemin)
@@ -71,15 +88,21 @@ bool ecrireMidi(const QString &chemin)
     return flux.status() == QDataStream::Ok;
 }
 
-bool ecrireAvi(const QString &chemin, int images)
+namespace {
+
+bool ecrireFilm(const QString &chemin, int images, QSize taille, const char *multiplexeur)
 {
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     const QByteArray description
-            = QStringLiteral("videotestsrc num-buffers=%1 ! video/x-raw,width=160,height=120,"
-                             "framerate=%2/1 ! jpegenc ! avimux ! filesink name=cible")
+            = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
+                             "video/x-raw,width=%2,height=%3,framerate=%4/1 ! jpegenc ! %5 ! "
+                             "filesink name=cible")
                       .arg(images)
+                      .arg(taille.width())
+                      .arg(taille.height())
                       .arg(imagesParSeconde)
+                      .arg(QLatin1String(multiplexeur))
                       .toUtf8();
     GError *erreur = nullptr;
     GstElement *pipeline = gst_parse_launch(description.constData(), &erreur);
@@ -104,6 +127,18 @@ bool ecrireAvi(const QString &chemin, int images)
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
     return reussi;
+}
+
+} // namespace
+
+bool ecrireAvi(const QString &chemin, int images)
+{
+    return ecrireFilm(chemin, images, tailleFilm, "avimux");
+}
+
+bool ecrireMatroska(const QString &chemin, int images, QSize taille)
+{
+    return ecrireFilm(chemin, images, taille, "matroskamux");
 }
 
 bool ecrireTexte(const QString &chemin)

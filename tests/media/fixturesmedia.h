@@ -1,18 +1,24 @@
 // Small media files written at run time, so that the tests carry no sound or film of their own.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace fixtures {
 
 // 16-bit mono PCM, a plain tone.
 bool ecrireWav(const QString &chemin, int millisecondes);
+// 16-bit mono PCM silence of any length, in a sparse file that takes no room on the disk.
+bool ecrireWavSilencieux(const QString &chemin, int secondes);
 // A one-track standard MIDI file of four eighth notes at 120 beats a minute: one second.
 bool ecrireMidi(const QString &chemin);
 constexpr int dureeMidiMs = 1000;
-// Motion-JPEG frames of the test pattern, 15 a second.
+// Motion-JPEG frames of the test pattern sliding sideways, 160 by 120 pixels, 15 a second.
 bool ecrireAvi(const QString &chemin, int images);
 constexpr int imagesParSeconde = 15;
+constexpr QSize tailleFilm(160, 120);
+// The same frames at any size, in Matroska, which takes pictures larger than AVI allows.
+bool ecrireMatroska(const QString &chemin, int images, QSize taille);
 // Any file that is not a sound, to be renamed with a sound's extension.
 bool ecrireTexte(const QString &chemin);
 

@@ -9,8 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -24,13 +28,29 @@ quint32 code(ErreurMci e)
     return static_cast<quint32>(e);
 }
 
-QPointer<FenetreVideo> fenetreVisible()
+QPointer<FenetreVideo> fenetreVisible(bool visible = true)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible())
+        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible() == visible)
             return f;
     return nullptr;
 }
+
+// Runs once what a test gives it when it is next painted: the one piece of a test that runs inside
+// a play that waits.
+class Sonde : public QWidget
+{
+public:
+    Sonde() { resize(80, 60); }
+    std::function<void()> aLaPeinture;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (aLaPeinture)
+            std::exchange(aLaPeinture, nullptr)();
+    }
+};
 
 } // namespace
 
@@ -44,6 +64,8 @@ private slots:
     void cleanup();
 
     void sonAttenduJusquaSaFin();
+    void attenteDessineEtRetientLeReste();
+    void fermetureArreteLeSon();
     void midiJoueJusquaSaFin();
     void fichierIllisibleRefuseALOuverture_data();
     void fichierIllisibleRefuseALOuverture();
@@ -53,6 +75,8 @@ private slots:
     void filmDemarreSansAttendreEtSeFermeALaFin();
     void filmFermeParEchap();
     void filmFermeParUnClic();
+    void filmDemesureRamene_data();
+    void filmDemesureRamene();
     void fermerToutDetruitLaFenetre();
     void destructionDuLecteurDetruitLaFenetre();
     void jouerFichierSonSansBoite();
@@ -86,7 +110,7 @@ void TstLectureGStreamer::initTestCase()
 
 void TstLectureGStreamer::init()
 {
-    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette, sortieMuette));
+    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette));
 }
 
 void TstLectureGStreamer::cleanup()
@@ -103,6 +127,76 @@ void TstLectureGStreamer::sonAttenduJusquaSaFin()
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
     QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
              qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::attenteDessineEtRetientLeReste()
+{
+    Sonde sonde;
+    QPushButton bouton(QStringLiteral("OK"));
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), static_cast<QWidget *>(&bouton)}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    bool enLecture = false;
+    bool peintEnLecture = false;
+    bool horsDeSonTemps = false;
+    int clics = 0;
+    int ticks = 0;
+    connect(&bouton, &QPushButton::clicked, this, [&] {
+        ++clics;
+        horsDeSonTemps |= enLecture;
+    });
+    QTimer minuterie;
+    minuterie.setInterval(20);
+    connect(&minuterie, &QTimer::timeout, this, [&] {
+        ++ticks;
+        horsDeSonTemps |= enLecture;
+    });
+    sonde.aLaPeinture = [&] {
+        peintEnLecture = enLecture;
+        QTest::mouseClick(&bouton, Qt::LeftButton);
+        QTest::keyClick(&bouton, Qt::Key_Space);
+    };
+
+    QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
+    sonde.update();
+    minuterie.start();
+    QElapsedTimer chrono;
+    chrono.start();
+    enLecture = true;
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    enLecture = false;
+    QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
+             qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(peintEnLecture);
+    QVERIFY(!horsDeSonTemps);
+    // Put off, not lost.
+    QTRY_COMPARE(clics, 2);
+    QTRY_VERIFY(ticks > 0);
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TstLectureGStreamer::fermetureArreteLeSon()
+{
+    QVERIFY(fixtures::ecrireWavSilencieux("heure.wav", 3600));
+    Sonde sonde;
+    QWidget fenetre;
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), &fenetre}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    // The window system's close request, as the close box gives it.
+    sonde.aLaPeinture = [&] { fenetre.windowHandle()->close(); };
+
+    QCOMPARE(m_mci->mciSendString("open heure.wav alias wave"), 0u);
+    sonde.update();
+    // An hour of sound, cut short without a failure.
+    QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
+    QVERIFY(fenetre.isVisible());
+    QTRY_VERIFY(!fenetre.isVisible());
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
@@ -178,6 +272,12 @@ void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
     const QPointer<FenetreVideo> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QVERIFY(fenetre->isFullScreen());
+    // The window manager or the compositor hands the whole screen over a moment later.
+    QTRY_COMPARE(fenetre->size(), fenetre->screen()->size());
+    // The first picture is there as the window shows; the next ones follow it.
+    const QImage premiere = fenetre->image();
+    QCOMPARE(premiere.size(), fixtures::tailleFilm);
+    QTRY_VERIFY(fenetre->image() != premiere);
 
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre->isVisible(), dureeFilmMs + 10000);
     QVERIFY2(chrono.elapsed() >= dureeFilmMs * 9 / 10,
@@ -217,8 +317,35 @@ void TstLectureGStreamer::filmFermeParUnClic()
     QCOMPARE(m_mci->mciSendString("play film"), 0u);
     QVERIFY(fenetre->isVisible());
     QVERIFY(!fenetre->isFullScreen());
+    // Out of full screen, the film is shown at its own size.
+    QTRY_COMPARE(fenetre->size(), fixtures::tailleFilm);
     QCOMPARE(m_mci->mciSendString("close film"), 0u);
     QVERIFY(!fenetre);
+}
+
+void TstLectureGStreamer::filmDemesureRamene_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("too wide") << QSize(6000, 60);
+    QTest::newRow("too tall") << QSize(48, 4800);
+}
+
+void TstLectureGStreamer::filmDemesureRamene()
+{
+    QFETCH(QSize, taille);
+    // Films are played by what they hold, whatever their name says.
+    QVERIFY(fixtures::ecrireMatroska("demesure.avi", 2, taille));
+    QCOMPARE(m_mci->mciSendString("open demesure.avi alias film"), 0u);
+    const QPointer<FenetreVideo> fenetre = fenetreVisible(false);
+    QVERIFY(fenetre);
+    // A crafted film cannot make every picture take gigabytes; its shape stays.
+    const QSize recue = fenetre->image().size();
+    const QByteArray texte = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
+    QVERIFY2(recue.width() <= 4096 && recue.height() <= 4096, texte.constData());
+    const double forme = double(taille.width()) / taille.height();
+    QVERIFY2(qAbs(double(recue.width()) / recue.height() - forme) < 0.02 * forme,
+             texte.constData());
+    QCOMPARE(m_mci->mciSendString("close film"), 0u);
 }
 
 void TstLectureGStreamer::fermerToutDetruitLaFenetre()

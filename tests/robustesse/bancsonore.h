@@ -4,6 +4,20 @@
 
 #include "banc.h"
 
+#include <QScopedValueRollback>
+
+// The media layer, telling whether a command that waits is under way.
+class MciTemoin : public Mci {
+public:
+    using Mci::Mci;
+    quint32 mciSendString(const QString &commande) override
+    {
+        const QScopedValueRollback enCours(attente, commande.contains(QStringLiteral("wait")));
+        return Mci::mciSendString(commande);
+    }
+    bool attente = false;
+};
+
 struct BancSonore {
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
         : mci(fabriqueGStreamer(
@@ -32,7 +46,7 @@ struct BancSonore {
     BoiteEnregistreuse boite;
     HorlogeTest horloge;
     HasardGraine hasard {7};
-    Mci mci;
+    MciTemoin mci;
     LecteurMedia media;
     std::unique_ptr<Jeu> jeu;
 };

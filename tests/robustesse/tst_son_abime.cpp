@@ -1,11 +1,14 @@
 // A spoilt win sound, played through GStreamer on a silent output: each failed command gets its
-// box, nothing hangs, and the next game plays.
+// box, nothing hangs, and the next game plays. A long one keeps the window drawn, lets nothing
+// else run, and gives way to the close box.
 #include "bancsonore.h"
 #include "fichiersabimes.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -78,6 +81,66 @@ bool ecrireEnTete(const QString &chemin, quint16 voies, quint32 frequence, quint
     return flux.status() == QDataStream::Ok;
 }
 
+// A sound of silence as long as asked, in a sparse file.
+bool ecrireSilence(const QString &chemin, quint32 secondes)
+{
+    const quint32 donnees = 22050 * 2 * secondes;
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream flux(&f);
+    flux.setByteOrder(QDataStream::LittleEndian);
+    flux.writeRawData("RIFF", 4);
+    flux << quint32(36 + donnees);
+    flux.writeRawData("WAVEfmt ", 8);
+    flux << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
+         << quint16(2) << quint16(16);
+    flux.writeRawData("data", 4);
+    flux << donnees;
+    return flux.status() == QDataStream::Ok && f.resize(f.pos() + donnees);
+}
+
+// Watches, from the application, what reaches the program while a command waits: what it lets
+// through, it writes down. At its first paint there it runs what the test gives.
+class Temoin : public QObject {
+public:
+    explicit Temoin(const bool &attente) : m_attente(attente)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Temoin() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QStringList pendant;
+    QStringList apres;
+    std::function<void()> aLaPremierePeinture;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        const char *quoi = nullptr;
+        switch (e->type()) {
+        case QEvent::Paint: quoi = "paint"; break;
+        case QEvent::MouseButtonPress: quoi = "press"; break;
+        case QEvent::KeyPress: quoi = "key"; break;
+        case QEvent::Shortcut: quoi = "shortcut"; break;
+        case QEvent::Timer: quoi = "timer"; break;
+        case QEvent::Close: quoi = "close"; break;
+        default: return false;
+        }
+        // An object without a name is told by its class.
+        const QString nom = objet->objectName().isEmpty()
+            ? QString::fromLatin1(objet->metaObject()->className())
+            : objet->objectName();
+        (m_attente ? pendant : apres).append(QLatin1String(quoi) + u' ' + nom);
+        if (m_attente && e->type() == QEvent::Paint && aLaPremierePeinture)
+            std::exchange(aLaPremierePeinture, nullptr)();
+        return false;
+    }
+
+private:
+    const bool &m_attente;
+};
+
 } // namespace
 
 class TestSonAbime : public QObject {
@@ -88,6 +151,8 @@ private slots:
     void sonAbime();
     void enTeteAbsurde_data();
     void enTeteAbsurde();
+    void sonLong_data();
+    void sonLong();
 };
 
 void TestSonAbime::initTestCase()
@@ -155,6 +220,66 @@ void TestSonAbime::enTeteAbsurde()
             && (echecs.isEmpty() || echecs == QStringList {Jouer}
                 || echecs == QStringList {Ouvrir, Jouer, Fermer}),
         qPrintable(echecs.join(QStringLiteral(" | "))));
+}
+
+void TestSonAbime::sonLong_data()
+{
+    QTest::addColumn<quint32>("secondes");
+    QTest::addColumn<bool>("fermer");
+    QTest::newRow("played to its end") << 2u << false;
+    // Some forty minutes, as a header can claim; the close box ends it.
+    QTest::newRow("closed meanwhile") << 2400u << true;
+}
+
+void TestSonAbime::sonLong()
+{
+    QFETCH(quint32, secondes);
+    QFETCH(bool, fermer);
+    DossierAbime dossier;
+    QVERIFY(dossier.abimer(Son, Degat::Manquant));
+    QVERIFY(ecrireSilence(dossier.chemin(Son), secondes));
+    BancSonore b(dossier.chemin());
+    Jeu &jeu = *b.jeu;
+    QVERIFY(QTest::qWaitForWindowExposed(&jeu));
+    QCoreApplication::processEvents();
+    const auto *horloge = jeu.findChild<QTimer *>(QStringLiteral("Minuterie4"));
+    QVERIFY(horloge && horloge->isActive());
+
+    Temoin temoin(b.mci.attente);
+    // The box goes: the board under it is drawn again.
+    b.boite.pendant = [&] { jeu.update(); };
+    temoin.aLaPremierePeinture = [&] {
+        // A click on one of the last two cards, still face up, and a key for the window.
+        for (Cellule *c : jeu.findChildren<Cellule *>())
+            if (c->isVisible())
+                QTest::mouseClick(jeu.windowHandle(), Qt::LeftButton, {},
+                                  c->mapTo(&jeu, c->rect().center()));
+        QTest::keyClick(&jeu, Qt::Key_A);
+        if (fermer)
+            jeu.windowHandle()->close();
+    };
+    for (int paire = 0; paire < NbPairesParPartie; ++paire)
+        b.jouerUnePaire();
+
+    QCOMPARE(b.boite.boites.size(), 1);
+    QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Bravo !"));
+    // Drawn while the sound played, and nothing else reached the program.
+    QVERIFY2(!temoin.pendant.isEmpty()
+            && temoin.pendant.filter(QStringLiteral("paint")) == temoin.pendant,
+        qPrintable(temoin.pendant.join(QStringLiteral(", "))));
+    QVERIFY(temoin.pendant.contains(QStringLiteral("paint Jeu")));
+    // The win went through to its end, the clock stopped before it could tick.
+    QVERIFY(!horloge->isActive());
+    for (Cellule *c : jeu.findChildren<Cellule *>())
+        QVERIFY(!c->isEnabled());
+    QCOMPARE(jeu.isVisible(), true);
+
+    // What the player gave comes after, in its order: the click, the key, then the close.
+    QTRY_VERIFY(temoin.apres.contains(QStringLiteral("key Jeu")));
+    const qsizetype clic = temoin.apres.indexOf(QStringLiteral("press JeuClassWindow"));
+    QVERIFY2(clic >= 0 && clic < temoin.apres.indexOf(QStringLiteral("key Jeu")),
+        qPrintable(temoin.apres.join(QStringLiteral(", "))));
+    QTRY_COMPARE(jeu.isVisible(), !fermer);
 }
 
 QTEST_MAIN(TestSonAbime)

@@ -1,4 +1,4 @@
-// Where the program's own files live: beside the executable, or in ../share/paironde once installed.
+// Where the program's own files live: beside the executable, or in the data folder once installed.
 #pragma once
 
 #include <QString>

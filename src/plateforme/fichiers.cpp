@@ -1,5 +1,5 @@
 // Finding the program's own files.
-#include "game/fichiers.h"
+#include "plateforme/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,9 @@ QString dossierProgramme(const QString &dossierExecutable)
     const QDir pres(dossierExecutable);
     if (QFileInfo::exists(pres.filePath(QStringLiteral("CARTE.Ico"))))
         return pres.absolutePath();
-    const QDir installe(pres.filePath(QStringLiteral("../share/paironde")));
+    // The build gives the installed folder, as seen from the executable's, from the one place
+    // that names it.
+    const QDir installe(pres.filePath(QStringLiteral(PAIRONDE_DONNEES_INSTALLEES)));
     if (installe.exists())
         return installe.absolutePath();
     return pres.absolutePath();

@@ -1,0 +1,24 @@
+// Waiting inside a handler for something outside the program (a sound playing to its end) while
+// the windows go on being drawn.
+#pragma once
+
+#include <functional>
+
+namespace attente {
+
+enum class Fin {
+    // The condition came true.
+    Condition,
+    // The player asked to close a window, or the program was asked to quit: the caller stops
+    // what it waited for, and the request is carried out once the waiting handler has returned.
+    Fermeture,
+};
+
+// Asks `finie` again and again, and in between handles only what draws the windows and tells
+// their state: exposes, paints, moves, resizes, activation, and what Qt queues for itself.
+// Nothing the player does, no timer and no socket notifier reaches the program meanwhile: input
+// is delivered after the wait in its order, a timer that came due fires once after it. `finie`
+// may block for a few milliseconds; that is the pace of the wait.
+Fin attendreEnDessinant(const std::function<bool()> &finie);
+
+} // namespace attente

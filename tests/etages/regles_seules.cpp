@@ -1,0 +1,10 @@
+// The rules with nothing but what their library brings: this program is built from their
+// headers and every object of their library, with Qt Widgets and Qt GUI nowhere in reach.
+#include "game/chronometre.h"
+#include "game/partie.h"
+#include "game/triche.h"
+
+int main()
+{
+    return 0;
+}

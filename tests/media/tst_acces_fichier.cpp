@@ -1,0 +1,142 @@
+// Which files the real devices agree to open, before any decoding: a sound that is missing, that
+// is no regular file, or that its permissions forbid, each with its own code and box. Root reads
+// every file, so the program drops to the user nobody first, as a player would run the game.
+#include "boiteenregistree.h"
+#include "media/lecteurmedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <grp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ErreurMci)
+
+namespace {
+
+constexpr uid_t personne = 65534;
+
+bool refusable()
+{
+    return geteuid() != 0;
+}
+
+} // namespace
+
+class TstAccesFichier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void acces_data();
+    void acces();
+    void sonInterditDonneSesTroisBoites();
+
+private:
+    QTemporaryDir m_dossier;
+};
+
+void TstAccesFichier::initTestCase()
+{
+    QVERIFY(m_dossier.isValid());
+    // The devices look at the files as their user, who must reach the folder.
+    QVERIFY(QFile::setPermissions(m_dossier.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ExeGroup | QFile::ExeOther));
+    const QDir d(m_dossier.path());
+    for (const char *nom : {"son.wav", "interdit.wav", "Paironde1.Wav", "cache/son.wav"}) {
+        QVERIFY(d.mkpath(QFileInfo(d.filePath(nom)).path()));
+        QFile f(d.filePath(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("RIFF") == 4);
+    }
+    for (const char *nom : {"interdit.wav", "Paironde1.Wav", "cache"})
+        QVERIFY(QFile::setPermissions(d.filePath(nom), {}));
+    QVERIFY(d.mkdir("dossier.wav"));
+    QCOMPARE(mkfifo(QFile::encodeName(d.filePath("tube.wav")).constData(), 0666), 0);
+    QVERIFY(QFile::link(d.filePath("son.wav"), d.filePath("lien.wav")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d.filePath("zero.wav")));
+    QVERIFY(QFile::link(d.filePath("absent.wav"), d.filePath("perdu.wav")));
+    QVERIFY(QDir::setCurrent(m_dossier.path()));
+}
+
+void TstAccesFichier::cleanupTestCase()
+{
+    // Else the closed folder would stay behind.
+    QFile::setPermissions(QDir(m_dossier.path()).filePath("cache"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TstAccesFichier::acces_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<ErreurMci>("attendu");
+    QTest::addColumn<bool>("refusParLesDroits");
+    QTest::newRow("readable") << "son.wav" << ErreurMci::Aucune << false;
+    QTest::newRow("link to a readable file") << "lien.wav" << ErreurMci::Aucune << false;
+    QTest::newRow("missing") << "absent.wav" << ErreurMci::FichierIntrouvable << false;
+    QTest::newRow("empty name") << "" << ErreurMci::FichierIntrouvable << false;
+    QTest::newRow("folder") << "dossier.wav" << ErreurMci::FichierIntrouvable << false;
+    // Opening a pipe with no writer would block for ever.
+    QTest::newRow("pipe") << "tube.wav" << ErreurMci::FichierIntrouvable << false;
+    QTest::newRow("link to a device") << "zero.wav" << ErreurMci::FichierIntrouvable << false;
+    QTest::newRow("dangling link") << "perdu.wav" << ErreurMci::FichierIntrouvable << false;
+    QTest::newRow("mode 000") << "interdit.wav" << ErreurMci::AccesRefuse << true;
+    QTest::newRow("in a folder closed to its user")
+            << "cache/son.wav" << ErreurMci::AccesRefuse << true;
+}
+
+void TstAccesFichier::acces()
+{
+    QFETCH(QString, fichier);
+    QFETCH(ErreurMci, attendu);
+    QFETCH(bool, refusParLesDroits);
+    if (refusParLesDroits && !refusable())
+        QSKIP("root reads every file, and could not become nobody here");
+    QCOMPARE(fabriqueGStreamer(QStringLiteral("fakesink"))->acces(fichier), attendu);
+}
+
+void TstAccesFichier::sonInterditDonneSesTroisBoites()
+{
+    if (!refusable())
+        QSKIP("root reads every file, and could not become nobody here");
+    Mci mci(fabriqueGStreamer(QStringLiteral("fakesink")));
+    BoiteEnregistree boite;
+    LecteurMedia lecteur(mci, boite);
+    lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");
+    lecteur.JouerFichier();
+    const auto texte = [](ErreurMci e) { return texteErreurMci(static_cast<quint32>(e)); };
+    QCOMPARE(boite.textes(),
+             QStringList({texte(ErreurMci::AccesRefuse)
+                                  + " [Commande: open Paironde1.Wav alias wave]",
+                          texte(ErreurMci::AliasInconnu) + " [Commande: play wave wait]",
+                          texte(ErreurMci::AliasInconnu) + " [Commande: close wave]"}));
+    // Not taken for a spoilt file.
+    QVERIFY(texte(ErreurMci::AccesRefuse) != texte(ErreurMci::FormatIllisible));
+}
+
+int main(int argc, char *argv[])
+{
+    // Before anything else starts a thread: the whole program runs as nobody. A change of user
+    // forbids tracing the process, which the leak checker of the sanitized build does.
+    if (geteuid() == 0
+        && (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0))
+        std::fprintf(stderr, "could not become nobody: the tests of permissions are skipped\n");
+    prctl(PR_SET_DUMPABLE, 1);
+    // A runtime folder of its own, rather than one Qt would make in /tmp and leave there.
+    QTemporaryDir execution;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    QGuiApplication application(argc, argv);
+    TstAccesFichier test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_acces_fichier.moc"

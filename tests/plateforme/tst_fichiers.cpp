@@ -1,0 +1,57 @@
+// Where the program finds its own files: beside it in the build tree, under the prefix once
+// installed in bin/ or, as the Debian package does, in games/.
+#include "plateforme/fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFichiers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dossierProgramme_data();
+    void dossierProgramme();
+
+private:
+    QTemporaryDir m_racine;
+};
+
+void TestFichiers::initTestCase()
+{
+    QVERIFY(m_racine.isValid());
+    const QDir r(m_racine.path());
+    for (const char *d : {"construit", "usr/bin", "usr/games", "usr/share/paironde", "local/bin",
+                          "local/share/paironde", "vide"})
+        QVERIFY(r.mkpath(QLatin1String(d)));
+    // The card back tells a folder of the program's files.
+    for (const char *f : {"construit/CARTE.Ico", "local/bin/CARTE.Ico"}) {
+        QFile carte(r.filePath(QLatin1String(f)));
+        QVERIFY(carte.open(QIODevice::WriteOnly));
+    }
+}
+
+void TestFichiers::dossierProgramme_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("arbre de construction") << "construit" << "construit";
+    QTest::newRow("installé dans bin") << "usr/bin" << "usr/share/paironde";
+    QTest::newRow("paquet Debian, dans games") << "usr/games" << "usr/share/paironde";
+    QTest::newRow("fichiers à côté avant le dossier installé") << "local/bin" << "local/bin";
+    // Nowhere: each missing file is then named beside the executable.
+    QTest::newRow("nulle part") << "vide" << "vide";
+}
+
+void TestFichiers::dossierProgramme()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, attendu);
+    const QDir r(m_racine.path());
+    QCOMPARE(fichiers::dossierProgramme(r.filePath(executable)), r.filePath(attendu));
+}
+
+QTEST_GUILESS_MAIN(TestFichiers)
+#include "tst_fichiers.moc"

@@ -48,7 +48,7 @@ struct Plateau {
     int partenaire(int c) const
     {
         for (int k = 0; k < NbCartes; ++k)
-            if (k != c && partie().PaireCarte[k] == partie().PaireCarte[c])
+            if (k != c && partie().PaireCarte(k) == partie().PaireCarte(c))
                 return k;
         return -1;
     }
@@ -133,7 +133,7 @@ std::pair<int, int> deuxCartes(Plateau &p)
     p.nouvellePartie();
     const int a = p.carteAvecPartenaire();
     int b = 0;
-    while (b == a || p.partie().PaireCarte[b] == p.partie().PaireCarte[a])
+    while (b == a || p.partie().PaireCarte(b) == p.partie().PaireCarte(a))
         ++b;
     p.jeu.Carte_MouseUp(b);
     Plateau::dessiner();
@@ -171,7 +171,7 @@ void Paire(benchmark::State &etat, Plateau &p)
     Mesure mesure(etat);
     for (auto _ : etat) {
         // The 20th pair would win: a fresh board keeps this figure to plain pairs.
-        if (p.partie().NbPaires == NbPairesParPartie - 1)
+        if (p.partie().NbPaires() == NbPairesParPartie - 1)
             p.nouvellePartie();
         const int a = p.carteAvecPartenaire();
         p.jeu.Carte_MouseUp(a);
@@ -188,7 +188,7 @@ void Victoire(benchmark::State &etat, Plateau &p)
     Mesure mesure(etat);
     for (auto _ : etat) {
         p.nouvellePartie();
-        while (p.partie().NbPaires < NbPairesParPartie - 1) {
+        while (p.partie().NbPaires() < NbPairesParPartie - 1) {
             const int a = p.carteAvecPartenaire();
             p.jeu.Carte_MouseUp(a);
             p.jeu.Carte_MouseUp(p.partenaire(a));
@@ -198,7 +198,7 @@ void Victoire(benchmark::State &etat, Plateau &p)
         Plateau::dessiner();
         const int b = p.partenaire(a);
         mesure([&p, b] { p.jeu.Carte_MouseUp(b); });
-        if (!Partie::estGagnant(p.partie().NbPaires))
+        if (!Partie::estGagnant(p.partie().NbPaires()))
             etat.SkipWithError("the release did not win");
         Plateau::dessiner();
     }

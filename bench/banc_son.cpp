@@ -43,7 +43,7 @@ public:
 int partenaire(const Partie &p, int c)
 {
     for (int k = 0; k < NbCartes; ++k)
-        if (k != c && p.PaireCarte[k] == p.PaireCarte[c])
+        if (k != c && p.PaireCarte(k) == p.PaireCarte(c))
             return k;
     return -1;
 }

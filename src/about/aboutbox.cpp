@@ -2,11 +2,11 @@
 #include "about/aboutbox.h"
 
 #include "about/patienter.h"
+#include "plateforme/controles.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
 #include "plateforme/twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -15,30 +15,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-struct Place {
-    std::string_view nom;
-    int gauche, haut, largeur, hauteur;
-};
-
 // Places in twips; the labels' are within the inside of Picture1, the others within the window.
-constexpr std::array places {
-    Place {"Picture1", 810, 780, 3375, 1320},
-    Place {"Label2", 75, 75, 2775, 240},
-    Place {"Label3", 180, 420, 2775, 240},
-    Place {"Label4", 120, 825, 2775, 240},
-    Place {"Label5", 1020, 2175, 3015, 1800},
-    Place {"Picture2", 1035, 4080, 1725, 2235},
-    Place {"Image1", 315, 4305, 480, 480},
-    Place {"Image2", 3540, 4275, 480, 480},
-    Place {"BTN_OK", 3105, 5340, 1560, 705},
-};
+constexpr std::array<twips::Place, 9> places {{
+    {"Picture1", 810, 780, 3375, 1320},
+    {"Label2", 75, 75, 2775, 240},
+    {"Label3", 180, 420, 2775, 240},
+    {"Label4", 120, 825, 2775, 240},
+    {"Label5", 1020, 2175, 3015, 1800},
+    {"Picture2", 1035, 4080, 1725, 2235},
+    {"Image1", 315, 4305, 480, 480},
+    {"Image2", 3540, 4275, 480, 480},
+    {"BTN_OK", 3105, 5340, 1560, 705},
+}};
 
 constexpr QRect fenetre = twips::rect(2145, 435, 4875, 6315);
 
@@ -48,28 +42,7 @@ constexpr QRgb faceBouton = qRgb(192, 192, 192);
 
 template<typename Controle> Controle *creer(QWidget *parent, std::string_view nom)
 {
-    const auto place = std::find_if(
-        places.begin(), places.end(), [nom](const Place &p) { return p.nom == nom; });
-    Q_ASSERT(place != places.end());
-    auto *controle = new Controle(parent);
-    controle->setObjectName(QLatin1String(nom.data(), static_cast<qsizetype>(nom.size())));
-    controle->setGeometry(twips::rect(place->gauche, place->haut, place->largeur, place->hauteur));
-    return controle;
-}
-
-// Every colour group gets the same colours: Picture1 is disabled, and its labels must not
-// turn grey with it.
-void colorer(QWidget *controle, QPalette::ColorRole role, const QColor &couleur)
-{
-    QPalette palette = controle->palette();
-    palette.setColor(role, couleur);
-    controle->setPalette(palette);
-}
-
-void remplir(QWidget *controle, const QColor &fond)
-{
-    colorer(controle, QPalette::Window, fond);
-    controle->setAutoFillBackground(true);
+    return controles::creer<Controle>(parent, places, nom);
 }
 
 // The classic single border: one black line.
@@ -77,20 +50,15 @@ void encadrer(QFrame *controle)
 {
     controle->setFrameStyle(QFrame::Box | QFrame::Plain);
     controle->setLineWidth(1);
-    colorer(controle, QPalette::WindowText, Qt::black);
+    controles::colorer(controle, QPalette::WindowText, Qt::black);
 }
 
 } // namespace
 
-AboutBox *AboutBox::ouvrir()
+AboutBox *AboutBox::ouvrir(QPointer<AboutBox> &ouverte)
 {
-    AboutBox *ouverte = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        // A closed window stays hidden until its deletion comes round; it is not open any more.
-        if (auto *about = qobject_cast<AboutBox *>(w); about && about->isVisible())
-            ouverte = about;
-    }
-    if (ouverte) {
+    // A closed window stays hidden until its deletion comes round; it is not open any more.
+    if (ouverte && ouverte->isVisible()) {
         ouverte->setWindowState(ouverte->windowState() & ~Qt::WindowMinimized);
     } else {
         // Owned by its own close: Qt::WA_DeleteOnClose deletes it.
@@ -111,7 +79,7 @@ AboutBox::AboutBox()
     setWindowTitle(QStringLiteral("Paironde v2.0"));
     setGeometry(fenetre);
     setFixedSize(fenetre.size());
-    remplir(this, vertPale);
+    controles::remplir(this, vertPale);
     polices::charger();
     setFont(polices::police(polices::Famille::System, 9.75, true));
 
@@ -132,7 +100,7 @@ void AboutBox::creerControles()
     Picture1->setEnabled(false);
     m_dedansPicture1 = new QWidget(Picture1);
     m_dedansPicture1->setGeometry(Picture1->contentsRect());
-    remplir(m_dedansPicture1, cyanPale);
+    controles::remplir(m_dedansPicture1, cyanPale);
 
     const std::array lignes {
         std::pair {&Label2, "Label2"},
@@ -142,8 +110,8 @@ void AboutBox::creerControles()
     for (const auto &[label, nom] : lignes) {
         *label = creer<QLabel>(m_dedansPicture1, nom);
         (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        remplir(*label, cyanPale);
-        colorer(*label, QPalette::WindowText, Qt::black);
+        controles::remplir(*label, cyanPale);
+        controles::colorer(*label, QPalette::WindowText, Qt::black);
     }
     Label2->setText(QStringLiteral("Paironde v2.0"));
     Label3->setText(QStringLiteral("Le jeu des paires"));
@@ -166,7 +134,7 @@ void AboutBox::creerControles()
 
     Picture2 = creer<QLabel>(this, "Picture2");
     encadrer(Picture2);
-    remplir(Picture2, faceBouton);
+    controles::remplir(Picture2, faceBouton);
     // A picture box shows its picture at its own size from the top left, cut at the border.
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,7 @@
 
 #include "about/glissement.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -13,9 +14,9 @@ class QTimer;
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    // Shows the single About window, creating it (and starting its slide) if it is not open;
-    // if open, raises it again without restarting anything.
-    static AboutBox *ouvrir();
+    // Shows the About window that `ouverte` holds, raised again without restarting anything;
+    // if it is not open, a new one (starting its slide), which `ouverte` then holds.
+    static AboutBox *ouvrir(QPointer<AboutBox> &ouverte);
 
     // Frames of the slide: one step of a label per frame, some sixty a second.
     static constexpr int periodeImage = 16;

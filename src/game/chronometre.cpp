@@ -9,6 +9,7 @@ void Chronometre::demarrer(Horloge::Instant maintenant)
 
 bool Chronometre::basculerPause(bool coche, Horloge::Instant maintenant)
 {
+    // decisions.md: after a win the pause box changes nothing.
     if (m_arrete)
         return false;
     if (coche)
@@ -20,12 +21,15 @@ bool Chronometre::basculerPause(bool coche, Horloge::Instant maintenant)
 
 Chronometre::Duree Chronometre::lecture(Horloge::Instant maintenant) const
 {
+    // Never negative, whatever instant it is given.
+    // decisions.md: the clock counts full hours past 24.
     const auto d = std::chrono::duration_cast<Duree>(maintenant - HeureDebut);
     return d < Duree::zero() ? Duree::zero() : d;
 }
 
 QString Chronometre::formater(Duree d)
 {
+    // decisions.md: the clock counts full hours past 24.
     const qint64 secondes = std::chrono::duration_cast<std::chrono::seconds>(d).count();
     return QStringLiteral("%1:%2:%3")
         .arg(secondes / 3600)

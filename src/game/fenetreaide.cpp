@@ -566,6 +566,7 @@ bool FenetreAide::charger(const QString &fichier)
 
 QVariant FenetreAide::loadResource(int type, const QUrl &nom)
 {
+    // decisions.md: the help window opens only its own pictures.
     // Qt's text document keeps the answer for the name whatever kind of resource is asked for
     // next, and opens the path itself for any answer that is not a picture: every kind gets one.
     if (type == QTextDocument::ImageResource) {

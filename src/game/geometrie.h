@@ -1,27 +1,18 @@
 // Where every control of the main window stands, in twips, as the window was designed.
 #pragma once
 
-#include <QRect>
-#include <array>
-#include <string_view>
-
 #include "plateforme/twips.h"
 
-namespace geometrie {
+#include <array>
 
-struct Place
-{
-    std::string_view nom;
-    int gauche, haut, largeur, hauteur;
-    QRect enPixels() const { return twips::rect(gauche, haut, largeur, hauteur); }
-};
+namespace geometrie {
 
 inline constexpr int LargeurClient = 8055;
 inline constexpr int HauteurClient = 4860;
 inline constexpr int GaucheEcran = 975;
 inline constexpr int HautEcran = 1650;
 
-inline constexpr std::array<Place, 11> Controles{{
+inline constexpr std::array<twips::Place, 11> Controles{{
     {"Option2", 6180, 150, 870, 345},
     {"Option1", 7155, 135, 885, 405},
     {"Pause", 6630, 630, 1005, 435},
@@ -61,7 +52,7 @@ constexpr Case caseDeCarte(int carte)
     return {-1, -1};
 }
 
-constexpr Place placeDeCarte(int carte)
+constexpr twips::Place placeDeCarte(int carte)
 {
     const Case k = caseDeCarte(carte);
     // Card 26 was placed by hand, 15 twips left of its column.

@@ -9,13 +9,14 @@
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
 #include "plateforme/boitemessage.h"
+#include "plateforme/controles.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,34 +41,52 @@ const QString FichierSonVictoire = QStringLiteral("Paironde1.Wav");
 const QColor Creme(255, 255, 192);
 const QColor GrisFond(192, 192, 192);
 
-void colorer(QWidget *w, const QColor &fond)
+// A control of the board's background, placed and named from the window's design, with its
+// caption.
+template<typename Controle>
+Controle *creerSurLeFond(QWidget *fond, std::string_view nom, const QString &legende)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::Button, fond);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    auto *controle = controles::creer<Controle>(fond, geometrie::Controles, nom);
+    controle->setText(legende);
+    return controle;
 }
 
-void placer(QWidget *w, std::string_view nom)
+template<typename Objet> Objet *nommer(Objet *objet, const char *nom)
 {
-    for (const geometrie::Place &place : geometrie::Controles) {
-        if (place.nom == nom) {
-            w->setGeometry(place.enPixels());
-            return;
-        }
-    }
+    objet->setObjectName(QLatin1String(nom));
+    return objet;
 }
 
-// What each face shows, in pair order, for screen readers: the shape, then its colours.
-const std::array<const char *, NbPairesParPartie + 1> DescriptionsFaces = {
-    "",
-    "soleil jaune", "carré noir", "goutte bleue", "cœur rouge foncé",
-    "feuille vert foncé", "lune violet foncé", "triangle bleu marine", "étoile bleu foncé",
-    "hexagone gris", "anneau gris clair", "croix rouge", "trèfle vert",
-    "losange bleu sur fond noir", "fleur blanche sur fond vert", "éclair rouge sur fond vert",
-    "flèche rouge sur fond noir", "sablier blanc sur fond noir", "couronne jaune sur fond marron",
-    "nuage gris sur fond violet", "maison jaune sur fond vert foncé"};
+// Each pair number's face: its picture file, and what a screen reader says it shows (the shape,
+// then its colours).
+struct Face
+{
+    const char *fichier;
+    const char *description;
+};
+const std::array<Face, NbPairesParPartie + 1> Faces = {{
+    {"", ""},
+    {"Jaune.Ico", "soleil jaune"},
+    {"Noir.Ico", "carré noir"},
+    {"Bleu.Ico", "goutte bleue"},
+    {"Rougef.Ico", "cœur rouge foncé"},
+    {"Vertf.Ico", "feuille vert foncé"},
+    {"Violetf.Ico", "lune violet foncé"},
+    {"Bleum.Ico", "triangle bleu marine"},
+    {"Bleuf.Ico", "étoile bleu foncé"},
+    {"Gris.Ico", "hexagone gris"},
+    {"Grisc.Ico", "anneau gris clair"},
+    {"Rouge.Ico", "croix rouge"},
+    {"Vert.Ico", "trèfle vert"},
+    {"Noirble.Ico", "losange bleu sur fond noir"},
+    {"VertBla.Ico", "fleur blanche sur fond vert"},
+    {"Vertrou.Ico", "éclair rouge sur fond vert"},
+    {"Noirr.Ico", "flèche rouge sur fond noir"},
+    {"Noirblan.Ico", "sablier blanc sur fond noir"},
+    {"Marjau.Ico", "couronne jaune sur fond marron"},
+    {"ViolGri.Ico", "nuage gris sur fond violet"},
+    {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
+}};
 
 } // namespace
 
@@ -102,95 +123,103 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
 
 void Jeu::creerControles()
 {
-    m_fond = new Fond(this);
-    m_fond->setObjectName(QStringLiteral("Fond"));
+    m_fond = nommer(new Fond(this), "Fond");
     setCentralWidget(m_fond);
+    creerBoutons();
+    creerMinuteries();
+    creerEtiquettes();
+    creerCartes();
+    // The status panels sit on top of the board, the right one over the left.
+    EtatAffichage[0]->raise();
+    EtatAffichage[1]->raise();
+    creerTextesEtat();
+    suivreLaSouris();
+}
 
-    const QFont gras12 = polices::police(polices::Famille::MsSansSerif, 12, true);
-    const QFont gras135 = polices::police(polices::Famille::MsSansSerif, 13.5, true);
-
-    auto etiquette = [this](const char *nom, const QString &texte, const QFont &f, bool bordure,
-                            const QString &role = QString()) {
-        auto *l = new QLabel(m_fond);
-        l->setObjectName(QLatin1String(nom));
-        l->setProperty("role", role);
-        ecrire(l, texte);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (bordure)
-            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        placer(l, nom);
-        return l;
-    };
-
-    Option2 = new QRadioButton(QStringLiteral("Difficile"), m_fond);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    colorer(Option2, Creme);
+void Jeu::creerBoutons()
+{
+    Option2 = creerSurLeFond<QRadioButton>(m_fond, "Option2", QStringLiteral("Difficile"));
+    controles::remplir(Option2, Creme);
     Option2->setEnabled(false);
-    placer(Option2, "Option2");
 
-    Option1 = new QRadioButton(QStringLiteral("Facile"), m_fond);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    colorer(Option1, Creme);
-    {
-        QPalette p = Option1->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
-        Option1->setPalette(p);
-    }
+    Option1 = creerSurLeFond<QRadioButton>(m_fond, "Option1", QStringLiteral("Facile"));
+    controles::remplir(Option1, Creme);
+    controles::colorer(Option1, QPalette::WindowText, Qt::black);
     Option1->setChecked(true);
-    placer(Option1, "Option1");
     connect(Option1, &QRadioButton::clicked, this, &Jeu::Option1_Click);
 
-    Pause = new QCheckBox(QStringLiteral("Pause"), m_fond);
-    Pause->setObjectName(QStringLiteral("Pause"));
+    Pause = creerSurLeFond<QCheckBox>(m_fond, "Pause", QStringLiteral("Pause"));
     Pause->setFont(polices::police(polices::Famille::MsSansSerif, 9.75));
-    colorer(Pause, Creme);
-    placer(Pause, "Pause");
+    controles::remplir(Pause, Creme);
     connect(Pause, &QCheckBox::clicked, this, &Jeu::Pause_Click);
 
-    Minuterie4 = new QTimer(this);
-    Minuterie4->setObjectName(QStringLiteral("Minuterie4"));
-    Minuterie4->setInterval(900);
-    connect(Minuterie4, &QTimer::timeout, this, &Jeu::Minuterie4_Timer);
-    Minuterie4->start();
-
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, &Jeu::Timer2_Timer);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &Jeu::Timer1_Timer);
-
-    BoutonAide = new QPushButton(QStringLiteral("Tricher"), m_fond);
-    BoutonAide->setObjectName(QStringLiteral("BoutonAide"));
+    BoutonAide = creerSurLeFond<QPushButton>(m_fond, "BoutonAide", QStringLiteral("Tricher"));
     BoutonAide->setAutoDefault(true);
-    placer(BoutonAide, "BoutonAide");
     connect(BoutonAide, &QPushButton::clicked, this, &Jeu::BoutonAide_Click);
 
-    BoutonNouvPartie = new QPushButton(QStringLiteral("Recommencer"), m_fond);
-    BoutonNouvPartie->setObjectName(QStringLiteral("BoutonNouvPartie"));
+    BoutonNouvPartie
+        = creerSurLeFond<QPushButton>(m_fond, "BoutonNouvPartie", QStringLiteral("Recommencer"));
     BoutonNouvPartie->setAutoDefault(true);
-    colorer(BoutonNouvPartie, GrisFond);
-    BoutonNouvPartie->setAutoFillBackground(false);
-    placer(BoutonNouvPartie, "BoutonNouvPartie");
+    // A grey face; the paving shows around it.
+    controles::colorer(BoutonNouvPartie, QPalette::Window, GrisFond);
+    controles::colorer(BoutonNouvPartie, QPalette::Button, GrisFond);
     connect(BoutonNouvPartie, &QPushButton::clicked, this, &Jeu::BoutonNouvPartie_Click);
     // The cancel button of the window: Esc anywhere in it clicks the button.
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, BoutonNouvPartie, &QPushButton::click);
+}
 
-    EtatAffichage[0] = etiquette("EtatAffichage(0)", QString(), gras12, true,
-                                 QStringLiteral("Ligne d'état"));
-    EtatAffichage[1] = etiquette("EtatAffichage(1)", QString(), gras12, true,
-                                 QStringLiteral("Heure courante"));
-    Label1 = etiquette("Label1", QStringLiteral("Pts"), gras12, false);
-    colorer(Label1, Creme);
-    AfficheSco = etiquette("AfficheSco", QString(), gras135, true, QStringLiteral("Score"));
-    temps = etiquette("temps", QStringLiteral("0:00:00"), gras135, true,
-                      QStringLiteral("Temps de jeu"));
-    Coup = etiquette("Coup", QStringLiteral("Coup1"), gras135, true);
+void Jeu::creerMinuteries()
+{
+    Minuterie4 = nommer(new QTimer(this), "Minuterie4");
+    Minuterie4->setInterval(900);
+    connect(Minuterie4, &QTimer::timeout, this, &Jeu::Minuterie4_Timer);
+    Minuterie4->start();
 
+    // Their intervals come from the cheat's rules, each time it starts one.
+    Timer2 = nommer(new QTimer(this), "Timer2");
+    Timer2->setTimerType(Qt::PreciseTimer);
+    connect(Timer2, &QTimer::timeout, this, &Jeu::Timer2_Timer);
+    Timer1 = nommer(new QTimer(this), "Timer1");
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &Jeu::Timer1_Timer);
+}
+
+void Jeu::creerEtiquettes()
+{
+    // The role is what a screen reader names before the label's value.
+    struct Etiquette
+    {
+        QLabel **controle;
+        std::string_view nom;
+        const char *legende;
+        double points;
+        bool bordure;
+        const char *role;
+    };
+    const std::array etiquettes{
+        Etiquette{&EtatAffichage[0], "EtatAffichage(0)", "", 12, true, "Ligne d'état"},
+        Etiquette{&EtatAffichage[1], "EtatAffichage(1)", "", 12, true, "Heure courante"},
+        Etiquette{&Label1, "Label1", "Pts", 12, false, ""},
+        Etiquette{&AfficheSco, "AfficheSco", "", 13.5, true, "Score"},
+        Etiquette{&temps, "temps", "0:00:00", 13.5, true, "Temps de jeu"},
+        Etiquette{&Coup, "Coup", "Coup1", 13.5, true, ""},
+    };
+    for (const Etiquette &e : etiquettes) {
+        auto *l = controles::creer<QLabel>(m_fond, geometrie::Controles, e.nom);
+        l->setProperty("role", QString::fromUtf8(e.role));
+        ecrire(l, QString::fromUtf8(e.legende));
+        l->setFont(polices::police(polices::Famille::MsSansSerif, e.points, true));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (e.bordure)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        *e.controle = l;
+    }
+    controles::remplir(Label1, Creme);
+}
+
+void Jeu::creerCartes()
+{
     for (int c = 0; c < NbCartes; ++c) {
         auto *cellule = new Cellule(c, m_fond);
         cellule->setObjectName(QStringLiteral("Carte(%1)").arg(c));
@@ -198,29 +227,37 @@ void Jeu::creerControles()
         connect(cellule, &Cellule::appuyee, this, &Jeu::Carte_MouseDown);
         connect(cellule, &Cellule::relachee, this, &Jeu::Carte_MouseUp);
         Carte[c] = cellule;
-        m_textesEtat.insert(cellule, QStringLiteral("Cartes a retourner"));
         decrireCarte(c);
     }
-    // The status panels sit on top of the board, the right one over the left.
-    EtatAffichage[0]->raise();
-    EtatAffichage[1]->raise();
+}
 
-    m_textesEtat.insert(AfficheSco, QStringLiteral("Voici votre score"));
-    m_textesEtat.insert(Coup, QStringLiteral("Nombre de coups éffectués"));
-    m_textesEtat.insert(temps, QStringLiteral("Temps depuis le début de la partie"));
-    m_textesEtat.insert(Pause, QStringLiteral("Vous pouvez faire une petite pause !"));
-    m_textesEtat.insert(BoutonAide, QStringLiteral("Retourner toutes les cartes !"));
-    m_textesEtat.insert(BoutonNouvPartie, QStringLiteral("Commencer une nouvelle partie !"));
-    m_textesEtat.insert(Option1, QStringLiteral("Le niveau de difficulté"));
-    m_textesEtat.insert(Option2, QStringLiteral("Le niveau de difficulté"));
-    m_textesEtat.insert(EtatAffichage[0], QStringLiteral("Heure courante"));
-    m_textesEtat.insert(EtatAffichage[1], QStringLiteral("Heure courante"));
-    for (QPushButton *b : {BoutonAide, BoutonNouvPartie})
-        b->setAccessibleDescription(m_textesEtat.value(b));
-    Pause->setAccessibleDescription(m_textesEtat.value(Pause));
-    Option1->setAccessibleDescription(m_textesEtat.value(Option1));
-    Option2->setAccessibleDescription(m_textesEtat.value(Option2));
+void Jeu::creerTextesEtat()
+{
+    const std::array<std::pair<QWidget *, const char *>, 10> textes{{
+        {AfficheSco, "Voici votre score"},
+        {Coup, "Nombre de coups éffectués"},
+        {temps, "Temps depuis le début de la partie"},
+        {Pause, "Vous pouvez faire une petite pause !"},
+        {BoutonAide, "Retourner toutes les cartes !"},
+        {BoutonNouvPartie, "Commencer une nouvelle partie !"},
+        {Option1, "Le niveau de difficulté"},
+        {Option2, "Le niveau de difficulté"},
+        {EtatAffichage[0], "Heure courante"},
+        {EtatAffichage[1], "Heure courante"},
+    }};
+    for (const auto &[controle, texte] : textes)
+        m_textesEtat.insert(controle, QString::fromUtf8(texte));
+    for (Cellule *c : Carte)
+        m_textesEtat.insert(c, QStringLiteral("Cartes a retourner"));
+    // A screen reader gives the controls that take the focus the same words.
+    for (QWidget *w : std::initializer_list<QWidget *>{BoutonAide, BoutonNouvPartie, Pause, Option1,
+                                                        Option2})
+        w->setAccessibleDescription(m_textesEtat.value(w));
+}
 
+void Jeu::suivreLaSouris()
+{
+    // Every move over the board reaches eventFilter, for the status line.
     m_fond->setMouseTracking(true);
     m_fond->installEventFilter(this);
     for (QWidget *w : m_fond->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -229,46 +266,41 @@ void Jeu::creerControles()
     }
 }
 
+QAction *Jeu::entree(QMenu *menu, const char *nom, const QString &legende,
+                     void (Jeu::*gestionnaire)(), const QKeySequence &raccourci)
+{
+    QAction *action = nommer(menu->addAction(legende), nom);
+    if (!raccourci.isEmpty())
+        action->setShortcut(raccourci);
+    connect(action, &QAction::triggered, this, gestionnaire);
+    return action;
+}
+
 void Jeu::creerMenus()
 {
-    MenuFich = menuBar()->addMenu(QStringLiteral("&Jeu"));
-    MenuFich->setObjectName(QStringLiteral("MenuFich"));
-    MenuFichRecom = MenuFich->addAction(QStringLiteral("Recommencer"));
-    MenuFichRecom->setObjectName(QStringLiteral("MenuFichRecom"));
-    MenuFichRecom->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(MenuFichRecom, &QAction::triggered, this, &Jeu::MenuFichRecom_Click);
-    MenuFichTricher = MenuFich->addAction(QStringLiteral("Trichier"));
-    MenuFichTricher->setObjectName(QStringLiteral("MenuFichTricher"));
-    MenuFichTricher->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(MenuFichTricher, &QAction::triggered, this, &Jeu::MenuFichTricher_Click);
-    MenuFichiSep3 = MenuFich->addSeparator();
-    MenuFichiSep3->setObjectName(QStringLiteral("MenuFichiSep3"));
-    MenuFichiNiv = MenuFich->addMenu(QStringLiteral("Niveau"));
-    MenuFichiNiv->setObjectName(QStringLiteral("MenuFichiNiv"));
-    MenuFiciNivFac = MenuFichiNiv->addAction(QStringLiteral("Facile"));
-    MenuFiciNivFac->setObjectName(QStringLiteral("MenuFiciNivFac"));
-    connect(MenuFiciNivFac, &QAction::triggered, this, &Jeu::MenuFiciNivFac_Click);
-    MenuFichiNivDiff = MenuFichiNiv->addAction(QStringLiteral("Difficile"));
-    MenuFichiNivDiff->setObjectName(QStringLiteral("MenuFichiNivDiff"));
+    MenuFich = nommer(menuBar()->addMenu(QStringLiteral("&Jeu")), "MenuFich");
+    MenuFichRecom = entree(MenuFich, "MenuFichRecom", QStringLiteral("Recommencer"),
+                           &Jeu::MenuFichRecom_Click, Qt::Key_F2);
+    MenuFichTricher = entree(MenuFich, "MenuFichTricher", QStringLiteral("Trichier"),
+                             &Jeu::MenuFichTricher_Click, Qt::Key_F3);
+    MenuFichiSep3 = nommer(MenuFich->addSeparator(), "MenuFichiSep3");
+    MenuFichiNiv = nommer(MenuFich->addMenu(QStringLiteral("Niveau")), "MenuFichiNiv");
+    MenuFiciNivFac = entree(MenuFichiNiv, "MenuFiciNivFac", QStringLiteral("Facile"),
+                            &Jeu::MenuFiciNivFac_Click);
+    MenuFichiNivDiff = entree(MenuFichiNiv, "MenuFichiNivDiff", QStringLiteral("Difficile"),
+                              &Jeu::MenuFichiNivDiff_Click);
     MenuFichiNivDiff->setEnabled(false);
-    connect(MenuFichiNivDiff, &QAction::triggered, this, &Jeu::MenuFichiNivDiff_Click);
-    MenuFichiSep2 = MenuFich->addSeparator();
-    MenuFichiSep2->setObjectName(QStringLiteral("MenuFichiSep2"));
-    MenuFichiQuitter = MenuFich->addAction(QStringLiteral("Quitter"));
-    MenuFichiQuitter->setObjectName(QStringLiteral("MenuFichiQuitter"));
-    connect(MenuFichiQuitter, &QAction::triggered, this, &Jeu::MenuFichiQuitter_Click);
+    MenuFichiSep2 = nommer(MenuFich->addSeparator(), "MenuFichiSep2");
+    MenuFichiQuitter = entree(MenuFich, "MenuFichiQuitter", QStringLiteral("Quitter"),
+                              &Jeu::MenuFichiQuitter_Click);
 
-    MenuPoit = menuBar()->addMenu(QStringLiteral("&?"));
-    MenuPoit->setObjectName(QStringLiteral("MenuPoit"));
-    MenuPoitAProp = MenuPoit->addAction(QStringLiteral("A propos"));
-    MenuPoitAProp->setObjectName(QStringLiteral("MenuPoitAProp"));
-    connect(MenuPoitAProp, &QAction::triggered, this, &Jeu::MenuPoitAProp_Click);
-    MenuPoitSep1 = MenuPoit->addSeparator();
-    MenuPoitSep1->setObjectName(QStringLiteral("MenuPoitSep1"));
+    MenuPoit = nommer(menuBar()->addMenu(QStringLiteral("&?")), "MenuPoit");
+    MenuPoitAProp = entree(MenuPoit, "MenuPoitAProp", QStringLiteral("A propos"),
+                           &Jeu::MenuPoitAProp_Click);
+    MenuPoitSep1 = nommer(MenuPoit->addSeparator(), "MenuPoitSep1");
     // The "F1" is part of the caption; F1 itself is a key of the whole program.
-    MenuPoitAide = MenuPoit->addAction(QStringLiteral("Aide       F1"));
-    MenuPoitAide->setObjectName(QStringLiteral("MenuPoitAide"));
-    connect(MenuPoitAide, &QAction::triggered, this, &Jeu::MenuPoitAide_Click);
+    MenuPoitAide = entree(MenuPoit, "MenuPoitAide", QStringLiteral("Aide       F1"),
+                          &Jeu::MenuPoitAide_Click);
     // F1 opens the help from every window of the program, the About and help windows included.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::ApplicationShortcut);
@@ -293,19 +325,9 @@ void Jeu::Form_Load(const QString &dossierProgramme)
 {
     m_fichierAide = QStringLiteral("Paironde.hlp");
     QDir::setCurrent(dossierProgramme);
-    m_TableIcones = {QString(),
-                     QStringLiteral("Jaune.Ico"),   QStringLiteral("Noir.Ico"),
-                     QStringLiteral("Bleu.Ico"),    QStringLiteral("Rougef.Ico"),
-                     QStringLiteral("Vertf.Ico"),   QStringLiteral("Violetf.Ico"),
-                     QStringLiteral("Bleum.Ico"),   QStringLiteral("Bleuf.Ico"),
-                     QStringLiteral("Gris.Ico"),    QStringLiteral("Grisc.Ico"),
-                     QStringLiteral("Rouge.Ico"),   QStringLiteral("Vert.Ico"),
-                     QStringLiteral("Noirble.Ico"), QStringLiteral("VertBla.Ico"),
-                     QStringLiteral("Vertrou.Ico"), QStringLiteral("Noirr.Ico"),
-                     QStringLiteral("Noirblan.Ico"), QStringLiteral("Marjau.Ico"),
-                     QStringLiteral("ViolGri.Ico"), QStringLiteral("Vertfj.Ico")};
-    // A new game starts at move 0; the first game does the same.
-    m_partie.NbCoups = 0;
+    for (std::size_t paire = 0; paire < Faces.size(); ++paire)
+        m_TableIcones[paire] = QString::fromLatin1(Faces[paire].fichier);
+    // The first game shows its count from 0 as well (decisions.md: moves start at 0).
     setCaptionCoup();
     m_chrono.demarrer(m_services.horloge.maintenant());
     Melanger();
@@ -334,7 +356,7 @@ void Jeu::signalerImagesManquantes()
 
 QString Jeu::faceDe(int carte) const
 {
-    return m_TableIcones[m_partie.PaireCarte[carte]];
+    return m_TableIcones[m_partie.PaireCarte(carte)];
 }
 
 void Jeu::mettreImage(int carte, const QString &fichier)
@@ -344,7 +366,7 @@ void Jeu::mettreImage(int carte, const QString &fichier)
         remplacant = Cellule::Remplacant::Dos;
     else if (fichier == FichierDosAppuye)
         remplacant = Cellule::Remplacant::DosAppuye;
-    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte[carte])
+    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte))
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
     decrireCarte(carte);
@@ -360,7 +382,7 @@ void Jeu::decrireCarte(int carte)
              || Carte[carte]->fichier() == FichierDosAppuye)
         etat = QStringLiteral("face cachée");
     else
-        etat = QString::fromUtf8(DescriptionsFaces[m_partie.PaireCarte[carte]]);
+        etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
     Carte[carte]->setAccessibleName(
         QStringLiteral("Carte rangée %1, colonne %2 : %3").arg(k.rangee + 1).arg(k.colonne + 1).arg(etat));
 }
@@ -407,7 +429,7 @@ void Jeu::Carte_MouseUp(int index)
     mettreImage(index, faceDe(index));
     const Tour tour = m_partie.retourner(index);
     if (tour.paire) {
-        setCaptionAfficheSco(QString::number(m_partie.NbPaires));
+        setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         Carte[index]->hide();
         Carte[tour.precedente]->hide();
         decrireCarte(index);
@@ -425,8 +447,9 @@ void Jeu::setCaptionAfficheSco(const QString &texte)
 
 void Jeu::setCaptionCoup()
 {
-    // The classic signed number format puts a blank before a count, which is never negative.
-    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups));
+    // The classic signed number format puts a blank before a count, which is never negative
+    // (decisions.md: the move counter never wraps).
+    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()));
 }
 
 void Jeu::AfficheSco_Change()
@@ -453,6 +476,7 @@ void Jeu::Minuterie4_Timer()
 
 void Jeu::Pause_Click()
 {
+    // decisions.md: after a win the pause box changes nothing.
     if (m_chrono.arrete())
         return;
     if (m_chrono.basculerPause(Pause->isChecked(), m_services.horloge.maintenant()))
@@ -550,16 +574,16 @@ void Jeu::nouvellePartie()
         c->setEnabled(true);
     Minuterie4->start();
     Melanger();
-    m_partie.remettreCartes();
+    m_partie.nouvellePartie();
     for (Cellule *c : Carte) {
         c->show();
         decrireCarte(c->index());
     }
-    m_partie.NbCoups = 0;
     setCaptionCoup();
-    // The pause box belongs to the game it paused: the new game's clock runs.
+    // decisions.md: a new game clears the pause box.
     Pause->setChecked(false);
     m_chrono.demarrer(m_services.horloge.maintenant());
+    // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
 }
@@ -611,15 +635,14 @@ void Jeu::closeEvent(QCloseEvent *evenement)
     // Leaving the game leaves no window of it behind.
     if (m_aide)
         m_aide->close();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<AboutBox *>(w))
-            w->close();
+    if (m_aPropos)
+        m_aPropos->close();
     QMainWindow::closeEvent(evenement);
 }
 
 void Jeu::MenuPoitAProp_Click()
 {
-    AboutBox::ouvrir();
+    AboutBox::ouvrir(m_aPropos);
 }
 
 void Jeu::Form_MouseMove()

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 
+class AboutBox;
 class BoiteMessage;
 class Cellule;
 class Fond;
@@ -20,6 +21,7 @@ class Horloge;
 class LecteurMedia;
 class QAction;
 class QCheckBox;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -83,7 +85,17 @@ private:
     void Form_MouseMove();
     void AfficheSco_Change();
     void creerControles();
+    void creerBoutons();
+    void creerMinuteries();
+    void creerEtiquettes();
+    void creerCartes();
+    // What the status line says while the mouse is over each control.
+    void creerTextesEtat();
+    void suivreLaSouris();
     void creerMenus();
+    // A menu entry whose clicks reach `gestionnaire`.
+    QAction *entree(QMenu *menu, const char *nom, const QString &legende,
+                    void (Jeu::*gestionnaire)(), const QKeySequence &raccourci = {});
     void ordonnerFocus();
     void nouvellePartie();
     void ouvrirAide();
@@ -109,6 +121,7 @@ private:
     QStringList m_imagesManquantes;
     QHash<const QObject *, QString> m_textesEtat;
     QPointer<FenetreAide> m_aide;
+    QPointer<AboutBox> m_aPropos;
 
     // The controls, named as on the window's design.
     Fond *m_fond = nullptr;

@@ -11,13 +11,20 @@ void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &pla
             while (CartePrise[a])
                 a = static_cast<int>(hasard.tirer() * NbCartes);
             CartePrise[a] = true;
-            PaireCarte[a] = static_cast<qint16>(p);
+            m_PaireCarte[a] = static_cast<qint16>(p);
             placer(a, p);
         }
     }
-    NbPaires = 0;
-    // A new game starts with no card turned: the first turn only shows its card.
-    CarteRetournee = AucuneCarte;
+    m_NbPaires = 0;
+    // decisions.md: a deal forgets the card turned last.
+    m_CarteRetournee = AucuneCarte;
+}
+
+void Partie::nouvellePartie()
+{
+    m_surPlateau.fill(true);
+    // decisions.md: moves start at 0.
+    m_NbCoups = 0;
 }
 
 Tour Partie::retourner(int carte)
@@ -26,14 +33,14 @@ Tour Partie::retourner(int carte)
     if (!repond(carte))
         return t;
     t.compte = true;
-    t.precedente = CarteRetournee;
-    if (CarteRetournee != AucuneCarte && PaireCarte[carte] == PaireCarte[CarteRetournee]) {
+    t.precedente = m_CarteRetournee;
+    if (m_CarteRetournee != AucuneCarte && m_PaireCarte[carte] == m_PaireCarte[m_CarteRetournee]) {
         t.paire = true;
-        ++NbPaires;
+        ++m_NbPaires;
         m_surPlateau[carte] = false;
-        m_surPlateau[CarteRetournee] = false;
+        m_surPlateau[m_CarteRetournee] = false;
     }
-    CarteRetournee = static_cast<qint16>(carte);
-    ++NbCoups;
+    m_CarteRetournee = static_cast<qint16>(carte);
+    ++m_NbCoups;
     return t;
 }

@@ -20,35 +20,44 @@ struct Tour
     qint16 precedente = AucuneCarte; // the card to turn face down again (or to take off with the pair)
 };
 
+// The game's state, read by everyone and changed only by the operations below.
 class Partie
 {
 public:
     // Pair number of each card; index 40 exists and is never written.
-    std::array<qint16, NbCartes + 1> PaireCarte{};
-    qint16 CarteRetournee = AucuneCarte;
-    qint16 NbPaires = 0;
-    // Wide enough never to wrap: the count of a long session only ever rises.
-    qint64 NbCoups = 0;
+    const std::array<qint16, NbCartes + 1> &PaireCarte() const { return m_PaireCarte; }
+    qint16 PaireCarte(int carte) const { return m_PaireCarte[carte]; }
+    qint16 CarteRetournee() const { return m_CarteRetournee; }
+    qint16 NbPaires() const { return m_NbPaires; }
+    qint64 NbCoups() const { return m_NbCoups; }
 
     // Deals a new board by drawing a card index for every pair number, twice,
     // and drawing again while the index is taken. `placer` hears of each
-    // placement in the order of the deal.
+    // placement in the order of the deal. The move counter is left as it is.
     void distribuer(Hasard &hasard, const std::function<void(int carte, int paire)> &placer);
 
+    // A new game: every card back on the board and the moves counted from 0 again. Its board
+    // is dealt apart, by distribuer, which also runs on its own.
+    void nouvellePartie();
+
     // A press or release on the card turned last does nothing.
-    bool repond(int carte) const { return carte != CarteRetournee; }
+    bool repond(int carte) const { return carte != m_CarteRetournee; }
 
     // Completes the turn of `carte` (after its face has been shown) and
     // says what the board must do.
     Tour retourner(int carte);
 
     bool surPlateau(int carte) const { return m_surPlateau[carte]; }
-    // Every card comes back, as a new game puts them back.
-    void remettreCartes() { m_surPlateau.fill(true); }
 
     static bool estGagnant(int score) { return score == NbPairesParPartie; }
 
 private:
+    std::array<qint16, NbCartes + 1> m_PaireCarte{};
+    qint16 m_CarteRetournee = AucuneCarte;
+    qint16 m_NbPaires = 0;
+    // 0 before the first move (decisions.md: moves start at 0), and wide enough that a long
+    // session's count only ever rises (decisions.md: the move counter never wraps).
+    qint64 m_NbCoups = 0;
     std::array<bool, NbCartes> m_surPlateau = [] {
         std::array<bool, NbCartes> a{};
         a.fill(true);

@@ -57,6 +57,7 @@ void Triche::victoire()
 
 void Triche::nouvellePartie()
 {
+    // decisions.md: a new game gives the cheat back.
     m_menu = true;
     if (etat() == Etat::Repos)
         m_bouton = true;

@@ -22,6 +22,7 @@ ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
 {
     const QByteArray chemin = QFile::encodeName(fichier);
     struct stat etat {};
+    // decisions.md: an unreadable sound has its own error.
     if (::stat(chemin.constData(), &etat) != 0)
         return errno == EACCES ? ErreurMci::AccesRefuse : ErreurMci::FichierIntrouvable;
     // A pipe, a device or a folder is no sound.

@@ -63,7 +63,7 @@ void LecteurMedia::EnvoyerCommandeMCI(const QString &commande)
     const quint32 code = m_mci.mciSendString(commande);
     if (code == 0)
         return;
-    // Every code gets its box, even one that would not fit a 16-bit integer.
+    // decisions.md: every failed media command shows its box, even for a code past 16 bits.
     m_boite.afficher(m_mci.mciGetErrorString(code) + QStringLiteral(" [Commande: ") + commande
                              + u']',
                      BoiteMessage::Information, QStringLiteral("Erreur MCI"));

@@ -114,6 +114,7 @@ ErreurMci PipelineGStreamer::attendreFin()
                                                                  + gint64(margeLecture)))
                       : std::nullopt;
     Message m;
+    // decisions.md: the win sound's wait still draws the windows.
     const attente::Fin fin = attente::attendreEnDessinant([&] {
         m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
         return m || (limite && Horloge::now() >= *limite);

@@ -63,6 +63,7 @@ EnvironnementSon EnvironnementSon::reel()
 
 QString choisirSortieAudio(const EnvironnementSon &e)
 {
+    // decisions.md: the sound output is chosen without probing.
     const QString execution = e.variable("XDG_RUNTIME_DIR");
     // A socket of the session's runtime folder; without the folder, none.
     const auto dansLaSession = [&execution](const QString &nom) {

@@ -48,7 +48,7 @@ void pendantOuverture(QtMsgType type, const QMessageLogContext &contexte, const 
     if (type == QtFatalMsg) {
         std::fputs(etatGarde->echec.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        // Qt would abort, which crash reporters record as a crash.
+        // decisions.md: no display gives a message and no crash. Qt would abort, which crash reporters record as a crash.
         std::_Exit(affichage::StatutSansAffichage);
     }
     etatGarde->retenus.append({type, QByteArray(contexte.category), texte});

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <cmath>
+#include <string_view>
 
 namespace twips {
 
@@ -20,5 +21,13 @@ constexpr QRect rect(int gauche, int haut, int largeur, int hauteur)
 {
     return QRect(enPixels(gauche), enPixels(haut), enPixels(largeur), enPixels(hauteur));
 }
+
+// Where a window's design puts one of its controls, by the control's name.
+struct Place
+{
+    std::string_view nom;
+    int gauche, haut, largeur, hauteur;
+    constexpr QRect enPixels() const { return rect(gauche, haut, largeur, hauteur); }
+};
 
 } // namespace twips

@@ -153,6 +153,8 @@ private:
 
     std::optional<QTemporaryDir> m_dossier;
     QString m_ancien;
+    // The About window as the main window holds it.
+    QPointer<AboutBox> m_ouverte;
 };
 
 void TstAboutBox::init()
@@ -180,7 +182,7 @@ void TstAboutBox::allerDans(const QString &dossier) { QVERIFY(QDir::setCurrent(d
 
 AboutBox *TstAboutBox::ouvrir()
 {
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     if (!QTest::qWaitForWindowActive(about))
         qWarning("the About window did not become active");
     return about;
@@ -257,7 +259,7 @@ void TstAboutBox::legendes()
 {
     QFETCH(QString, nom);
     QFETCH(QString, texte);
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QCOMPARE(about->windowTitle(), QStringLiteral("Paironde v2.0"));
     QCOMPARE(controle(about, qPrintable(nom))->property("text").toString(), texte);
 }
@@ -286,7 +288,7 @@ void TstAboutBox::places()
 {
     QFETCH(QString, nom);
     QFETCH(QRect, place);
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QWidget *c = controle(about, qPrintable(nom));
     if (nom.startsWith(QLatin1String("Label")) && nom != QLatin1String("Label5")) {
         // Inside Picture1's border, as the panel's own coordinates are.
@@ -324,7 +326,7 @@ void TstAboutBox::polices()
     QFETCH(QString, famille);
     QFETCH(int, pixels);
     QFETCH(bool, gras);
-    const QFont f = controle(AboutBox::ouvrir(), qPrintable(nom))->font();
+    const QFont f = controle(AboutBox::ouvrir(m_ouverte), qPrintable(nom))->font();
     QCOMPARE(QFontInfo(f).family(), famille);
     QCOMPARE(QFontMetrics(f).height(), pixels);
     QCOMPARE(f.bold(), gras);
@@ -432,13 +434,13 @@ void TstAboutBox::imagesIlisibles()
 
 void TstAboutBox::departs()
 {
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QCOMPARE(gauches(about), enPixels(gauchesDepart));
 }
 
 void TstAboutBox::unPasParImage()
 {
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QTimer *m = minuterie(about);
     // About sixty frames a second.
     QCOMPARE(m->interval(), AboutBox::periodeImage);
@@ -472,7 +474,7 @@ void TstAboutBox::panneauQuiCoupe()
 {
     // Nothing of the lines shows outside the panel's inside: neither at the start, when they
     // are all out of sight, nor at the end.
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     const QWidget *dedans = controle(about, "Label2")->parentWidget();
     const QRect visible(dedans->mapTo(about, QPoint()), dedans->size());
     for (bool fin : {false, true}) {
@@ -503,18 +505,18 @@ void TstAboutBox::deuxiemeOuverture()
     QVERIFY(minuterie(about)->isActive());
     const auto enCours = gauches(about);
 
-    QCOMPARE(AboutBox::ouvrir(), about);
+    QCOMPARE(AboutBox::ouvrir(m_ouverte), about);
     QCOMPARE(aboutOuvertes().size(), 1);
     QCOMPARE(gauches(about), enCours);
     QVERIFY(minuterie(about)->isActive());
 
     about->showMinimized();
-    QCOMPARE(AboutBox::ouvrir(), about);
+    QCOMPARE(AboutBox::ouvrir(m_ouverte), about);
     QVERIFY(!about->isMinimized());
     QVERIFY(about->isVisible());
 
     finirGlissement(about);
-    QCOMPARE(AboutBox::ouvrir(), about);
+    QCOMPARE(AboutBox::ouvrir(m_ouverte), about);
     QVERIFY(!minuterie(about)->isActive());
     QCOMPARE(gauches(about), enPixels(gauchesArrivee));
 }
@@ -526,7 +528,7 @@ void TstAboutBox::reouvertureRejoueTout()
     premiere->close();
     QTRY_VERIFY(premiere.isNull());
 
-    AboutBox *seconde = AboutBox::ouvrir();
+    AboutBox *seconde = AboutBox::ouvrir(m_ouverte);
     QCOMPARE(gauches(seconde), enPixels(gauchesDepart));
     CompteurPas compteur(seconde);
     QVERIFY(QTest::qWaitForWindowActive(seconde));
@@ -542,7 +544,7 @@ void TstAboutBox::ouvertureJusteApresFermeture()
     QPointer<AboutBox> premiere = ouvrir();
     finirGlissement(premiere);
     premiere->close();
-    AboutBox *seconde = AboutBox::ouvrir();
+    AboutBox *seconde = AboutBox::ouvrir(m_ouverte);
     QVERIFY(seconde != premiere);
     QVERIFY(seconde->isVisible());
     QCOMPARE(gauches(seconde), enPixels(gauchesDepart));
@@ -579,7 +581,7 @@ void TstAboutBox::focusSurPicture2EtRetour()
 
 void TstAboutBox::focusAilleursPendantLeGlissement()
 {
-    AboutBox *about = AboutBox::ouvrir();
+    AboutBox *about = AboutBox::ouvrir(m_ouverte);
     CompteurPas compteur(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTRY_VERIFY(compteur.pas > 0);

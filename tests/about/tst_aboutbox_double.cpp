@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,7 +53,8 @@ void TstAboutBoxDouble::imagesDoublees()
         ecrireImage(QStringLiteral("Apropos2@2x.png"), 64, Qt::blue, "PNG");
     }
 
-    AboutBox *about = AboutBox::ouvrir();
+    QPointer<AboutBox> ouverte;
+    AboutBox *about = AboutBox::ouvrir(ouverte);
     QCOMPARE(about->devicePixelRatio(), 2.0);
     for (const char *nom : {"Picture2", "Image1", "Image2"}) {
         const QPixmap p = about->findChild<QLabel *>(QLatin1String(nom))->pixmap();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Answers every box with a set answer, and writes down what each one said.
 class BoiteEnregistreuse : public BoiteMessage
@@ -38,6 +39,28 @@ public:
     // Runs while the box would be on screen.
     std::function<void()> pendant;
 };
+
+// The partner of card c on the board of `partie`.
+inline int partenaire(const Partie &partie, int c)
+{
+    for (int k = 0; k < NbCartes; ++k)
+        if (k != c && partie.PaireCarte(k) == partie.PaireCarte(c))
+            return k;
+    return -1;
+}
+
+// The pairs still on the board, each as a card and its partner, in the order of their first card:
+// the order a player who knows the board plays them in.
+inline QList<std::pair<int, int>> pairesRestantes(const Partie &partie)
+{
+    QList<std::pair<int, int>> paires;
+    for (int c = 0; c < NbCartes; ++c) {
+        const int p = partenaire(partie, c);
+        if (partie.surPlateau(c) && c < p)
+            paires.append({c, p});
+    }
+    return paires;
+}
 
 struct Banc
 {
@@ -79,12 +102,23 @@ struct Banc
         relacher(c, bouton);
     }
     // The partner of card c on the current board.
-    int partenaire(int c) const
+    int partenaire(int c) const { return ::partenaire(jeu->partie(), c); }
+    // Plays the first `combien` of the pairs left through the window, each card then its
+    // partner, from a board where no card waits for its partner (a new game, or just after a
+    // pair). `apres` runs after each pair.
+    void jouerDesPaires(qsizetype combien, const std::function<void()> &apres = {}) const
     {
-        for (int k = 0; k < NbCartes; ++k)
-            if (k != c && jeu->partie().PaireCarte[k] == jeu->partie().PaireCarte[c])
-                return k;
-        return -1;
+        for (const auto &[a, p] : pairesRestantes(jeu->partie()).first(combien)) {
+            cliquer(a);
+            cliquer(p);
+            if (apres)
+                apres();
+        }
+    }
+    // Plays every pair left, up to the win.
+    void jouerJusquALaVictoire(const std::function<void()> &apres = {}) const
+    {
+        jouerDesPaires(pairesRestantes(jeu->partie()).size(), apres);
     }
 
     bool policesChargees;

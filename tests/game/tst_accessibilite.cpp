@@ -213,8 +213,8 @@ void TestAccessibilite::actionsCommeUnClic()
         QTRY_COMPARE(b.boite.boites.size(), fois);
         QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Attention"));
     } else if (effet == QLatin1String("card turned")) {
-        QTRY_COMPARE(b.jeu->partie().CarteRetournee, qint16(7));
-        QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
+        QTRY_COMPARE(b.jeu->partie().CarteRetournee(), qint16(7));
+        QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
         QVERIFY(b.carte(7)->fichier() != QStringLiteral("CARTE.Ico"));
     } else if (effet == QLatin1String("About")) {
         QTRY_VERIFY(aboutOuverte());
@@ -237,10 +237,10 @@ void TestAccessibilite::carteHorsDeJeuSansAction()
     // A card gone from the board offers nothing, and an action asked for anyway does nothing.
     QAccessibleActionInterface *actions = interface(b.carte(a))->actionInterface();
     QVERIFY(actions->actionNames().isEmpty());
-    const qint64 coups = b.jeu->partie().NbCoups;
+    const qint64 coups = b.jeu->partie().NbCoups();
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(1);
-    QCOMPARE(b.jeu->partie().NbCoups, coups);
+    QCOMPARE(b.jeu->partie().NbCoups(), coups);
 }
 
 void TestAccessibilite::lesValeursSeLisent()

@@ -15,20 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void jouerJusquALaVictoire(Banc &b)
-{
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    while (!restantes.isEmpty()) {
-        const int a = restantes.takeFirst();
-        const int p = b.partenaire(a);
-        restantes.removeOne(p);
-        b.cliquer(a);
-        b.cliquer(p);
-    }
-}
-
 QTimer *minuteur(const Banc &b, const char *nom)
 {
     return b.jeu->findChild<QTimer *>(QLatin1String(nom));
@@ -36,7 +22,7 @@ QTimer *minuteur(const Banc &b, const char *nom)
 
 QString face(const Banc &b, int c)
 {
-    return b.jeu->TableIcones()[b.jeu->partie().PaireCarte[c]];
+    return b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)];
 }
 
 int facesMontrees(const Banc &b)
@@ -114,7 +100,7 @@ void TestCommandes::pauseEtReprise()
     // Play goes on under the pause box.
     QTest::mouseClick(pause, Qt::LeftButton);
     b.cliquer(3);
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
 }
 
 void TestCommandes::pauseApresLaVictoire()
@@ -122,7 +108,7 @@ void TestCommandes::pauseApresLaVictoire()
     Banc b;
     b.horloge.avancer(65s);
     b.jeu->Minuterie4_Timer();
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     auto *pause = b.controle<QCheckBox>("Pause");
     auto *minuterie = minuteur(b, "Minuterie4");
     b.horloge.avancer(1h);
@@ -168,7 +154,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
     b.cliquer(a);
     b.cliquer(p);
     b.cliquer(p == 6 ? 7 : 6);
-    const auto donne = b.jeu->partie().PaireCarte;
+    const auto donne = b.jeu->partie().PaireCarte();
     const auto debut = b.jeu->chronometre().HeureDebut;
     b.boite.reponse = reponse;
     b.jeu->BoutonNouvPartie_Click();
@@ -176,7 +162,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
     QCOMPARE(b.boite.boites[0].texte, QStringLiteral("Voulez-vous vraiment recommencer ?"));
     QCOMPARE(b.boite.boites[0].style, 3);
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Attention"));
-    QCOMPARE(b.jeu->partie().PaireCarte, donne);
+    QCOMPARE(b.jeu->partie().PaireCarte(), donne);
     QCOMPARE(b.jeu->chronometre().HeureDebut, debut);
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 3"));
     QCOMPARE(b.etiquette("AfficheSco")->text(), QStringLiteral("1"));
@@ -187,7 +173,7 @@ void TestCommandes::nonEtAnnulerNeChangentRien()
 void TestCommandes::nouvellePartieApresLaVictoire()
 {
     Banc b;
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     b.horloge.avancer(3s);
     b.boite.reponse = BoiteMessage::Oui;
     b.jeu->MenuFichRecom_Click();
@@ -208,7 +194,7 @@ void TestCommandes::nouvellePartieApresLaVictoire()
     // The new board plays.
     b.cliquer(0);
     b.cliquer(b.partenaire(0));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
 }
 
 void TestCommandes::nouvellePartieRemetToutesLesCartes_data()
@@ -225,17 +211,10 @@ void TestCommandes::nouvellePartieRemetToutesLesCartes()
     QFETCH(int, paires);
     QFETCH(bool, revelation);
     Banc b;
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    for (int k = 0; k < paires; ++k) {
-        const int a = restantes.takeFirst();
-        restantes.removeOne(b.partenaire(a));
-        b.cliquer(a);
-        b.cliquer(b.partenaire(a));
-    }
-    if (!restantes.isEmpty())
-        b.cliquer(restantes.first());
+    b.jouerDesPaires(paires);
+    // One card more, turned and waiting for its partner.
+    if (const auto restantes = pairesRestantes(b.jeu->partie()); !restantes.isEmpty())
+        b.cliquer(restantes.first().first);
     if (revelation)
         b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
     b.jeu->MenuFichRecom_Click();
@@ -250,7 +229,7 @@ void TestCommandes::nouvellePartieRemetToutesLesCartes()
     // Every card plays again: the first pair of the new board is taken.
     b.cliquer(0);
     b.cliquer(b.partenaire(0));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     QVERIFY(b.carte(0)->isHidden());
 }
 
@@ -541,7 +520,7 @@ void TestCommandes::revelationEnCoursALaVictoire()
     Banc b;
     auto *bouton = b.controle<QPushButton>("BoutonAide");
     bouton->click();
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     QVERIFY(!bouton->isEnabled());
     QVERIFY(minuteur(b, "Timer1")->isActive());
     b.jeu->Timer1_Timer();
@@ -569,7 +548,7 @@ void TestCommandes::tickDeLAttenteDansUneRevelation()
     QCOMPARE(b.jeu->triche().etat(), Triche::Etat::Revelation);
 
     // Won and started again within that reveal: the button waits for the next cool-down's end.
-    jouerJusquALaVictoire(b);
+    b.jouerJusquALaVictoire();
     b.jeu->MenuFichRecom_Click();
     QVERIFY(!bouton->isEnabled());
     b.jeu->Timer1_Timer();
@@ -593,9 +572,9 @@ void TestCommandes::retournerPendantUneRevelation()
     QCOMPARE(facesMontrees(b), NbCartes - 1);
     b.jeu->Timer1_Timer();
     QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(c));
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(c));
     b.cliquer(c);
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(2));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(2));
 }
 
 QTEST_MAIN(TestCommandes)

@@ -299,9 +299,9 @@ void TestFenetre::demarrage()
     QCOMPARE(b.jeu->TableIcones()[1], QStringLiteral("Jaune.Ico"));
     QCOMPARE(b.jeu->TableIcones()[13], QStringLiteral("Noirble.Ico"));
     QCOMPARE(b.jeu->TableIcones()[20], QStringLiteral("Vertfj.Ico"));
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(0));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(0));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 0"));
-    QCOMPARE(b.jeu->partie().CarteRetournee, AucuneCarte);
+    QCOMPARE(b.jeu->partie().CarteRetournee(), AucuneCarte);
     QCOMPARE(b.hasard.reensemencements(), 1);
     for (int c = 0; c < NbCartes; ++c) {
         QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
@@ -321,10 +321,10 @@ void TestFenetre::demarrage()
 void TestFenetre::chaqueDonneReensemence()
 {
     Banc b;
-    const auto premiere = b.jeu->partie().PaireCarte;
+    const auto premiere = b.jeu->partie().PaireCarte();
     b.jeu->Melanger();
     QCOMPARE(b.hasard.reensemencements(), 2);
-    QVERIFY(b.jeu->partie().PaireCarte != premiere);
+    QVERIFY(b.jeu->partie().PaireCarte() != premiere);
 }
 
 void TestFenetre::afficheRecouvreAussiLesCartesCachees()
@@ -336,7 +336,7 @@ void TestFenetre::afficheRecouvreAussiLesCartesCachees()
     b.cliquer(p);
     QVERIFY(b.carte(c)->isHidden());
     b.jeu->Affiche();
-    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[c]]);
+    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)]);
     QCOMPARE(b.carte(p)->fichier(), b.carte(c)->fichier());
     b.jeu->Couvrir();
     for (int k = 0; k < NbCartes; ++k)
@@ -387,7 +387,7 @@ void TestFenetre::imagesManquantes()
     const int c = 0;
     b.cliquer(c);
     b.cliquer(b.partenaire(c));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     b.jeu->Affiche();
     QCOMPARE(b.boite.boites.size(), 1);
 }

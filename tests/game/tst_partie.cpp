@@ -56,6 +56,7 @@ private slots:
     void paireAvecLaCarteDAvant();
     void carteCacheeNeFaitPasPaire();
     void vingtPairesGagnent();
+    void nouvellePartieRemetLesCartesEtLesCoups();
     void leCompteDesCoupsNeRevientJamais();
 };
 
@@ -80,12 +81,12 @@ void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
         QCOMPARE(ordre, NbCartes);
         for (int c = 0; c < NbCartes; ++c) {
             QCOMPARE(placements[c], 1);
-            QCOMPARE(int(p.PaireCarte[c]), paireVue[c]);
+            QCOMPARE(int(p.PaireCarte(c)), paireVue[c]);
         }
         for (int paire = 1; paire <= NbPairesParPartie; ++paire)
             QCOMPARE(parPaire[paire], 2);
-        QCOMPARE(p.PaireCarte[NbCartes], qint16(0));
-        QCOMPARE(p.NbPaires, qint16(0));
+        QCOMPARE(p.PaireCarte(NbCartes), qint16(0));
+        QCOMPARE(p.NbPaires(), qint16(0));
     }
 }
 
@@ -103,9 +104,9 @@ void TestPartie::laDonneRetireSurLesCartesPrises()
     QCOMPARE(ordre.size(), std::size_t(NbCartes));
     QCOMPARE(ordre[0], 0);
     QCOMPARE(ordre[1], 39);
-    QCOMPARE(p.PaireCarte[0], qint16(1));
-    QCOMPARE(p.PaireCarte[39], qint16(1));
-    QCOMPARE(p.PaireCarte[NbCartes], qint16(0));
+    QCOMPARE(p.PaireCarte(0), qint16(1));
+    QCOMPARE(p.PaireCarte(39), qint16(1));
+    QCOMPARE(p.PaireCarte(NbCartes), qint16(0));
     QVERIFY(h.tirages > 502);
 }
 
@@ -122,7 +123,7 @@ void TestPartie::chaqueDonneReensemence()
     Partie a, b;
     a.distribuer(systeme, [](int, int) {});
     b.distribuer(systeme, [](int, int) {});
-    QVERIFY(a.PaireCarte != b.PaireCarte);
+    QVERIFY(a.PaireCarte() != b.PaireCarte());
 }
 
 void TestPartie::laDonneRepartDeZero()
@@ -130,13 +131,13 @@ void TestPartie::laDonneRepartDeZero()
     Partie p = partieRangee();
     p.retourner(0);
     p.retourner(1);
-    QCOMPARE(p.NbPaires, qint16(1));
+    QCOMPARE(p.NbPaires(), qint16(1));
     HasardGraine h(7);
     p.distribuer(h, [](int, int) {});
-    QCOMPARE(p.NbPaires, qint16(0));
-    QCOMPARE(p.CarteRetournee, AucuneCarte);
+    QCOMPARE(p.NbPaires(), qint16(0));
+    QCOMPARE(p.CarteRetournee(), AucuneCarte);
     // The deal leaves the move counter to the new-game command.
-    QCOMPARE(p.NbCoups, qint64(2));
+    QCOMPARE(p.NbCoups(), qint64(2));
 }
 
 void TestPartie::premierTourMontreSeulement()
@@ -148,9 +149,9 @@ void TestPartie::premierTourMontreSeulement()
     QVERIFY(t.compte);
     QVERIFY(!t.paire);
     QCOMPARE(t.precedente, AucuneCarte);
-    QCOMPARE(p.CarteRetournee, qint16(1));
-    QCOMPARE(p.NbCoups, qint64(1));
-    QCOMPARE(p.NbPaires, qint16(0));
+    QCOMPARE(p.CarteRetournee(), qint16(1));
+    QCOMPARE(p.NbCoups(), qint64(1));
+    QCOMPARE(p.NbPaires(), qint16(0));
 }
 
 void TestPartie::carteRetourneeNeRepondPas()
@@ -160,8 +161,8 @@ void TestPartie::carteRetourneeNeRepondPas()
     QVERIFY(!p.repond(5));
     const Tour t = p.retourner(5);
     QVERIFY(!t.compte);
-    QCOMPARE(p.NbCoups, qint64(1));
-    QCOMPARE(p.CarteRetournee, qint16(5));
+    QCOMPARE(p.NbCoups(), qint64(1));
+    QCOMPARE(p.CarteRetournee(), qint16(5));
 }
 
 void TestPartie::paireAvecLaCarteDAvant()
@@ -175,11 +176,11 @@ void TestPartie::paireAvecLaCarteDAvant()
     t = p.retourner(5);
     QVERIFY(t.paire);
     QCOMPARE(t.precedente, qint16(4));
-    QCOMPARE(p.NbPaires, qint16(1));
+    QCOMPARE(p.NbPaires(), qint16(1));
     QVERIFY(!p.surPlateau(4));
     QVERIFY(!p.surPlateau(5));
     QVERIFY(p.surPlateau(2));
-    QCOMPARE(p.NbCoups, qint64(3));
+    QCOMPARE(p.NbCoups(), qint64(3));
 }
 
 void TestPartie::carteCacheeNeFaitPasPaire()
@@ -191,7 +192,7 @@ void TestPartie::carteCacheeNeFaitPasPaire()
     const Tour t = p.retourner(6);
     QVERIFY(!t.paire);
     QCOMPARE(t.precedente, qint16(1));
-    QCOMPARE(p.NbPaires, qint16(1));
+    QCOMPARE(p.NbPaires(), qint16(1));
 }
 
 void TestPartie::vingtPairesGagnent()
@@ -199,14 +200,32 @@ void TestPartie::vingtPairesGagnent()
     Partie p = partieRangee();
     for (int c = 0; c < NbCartes; ++c)
         p.retourner(c);
-    QCOMPARE(p.NbPaires, qint16(20));
-    QVERIFY(Partie::estGagnant(p.NbPaires));
+    QCOMPARE(p.NbPaires(), qint16(20));
+    QVERIFY(Partie::estGagnant(p.NbPaires()));
     QVERIFY(!Partie::estGagnant(19));
-    QCOMPARE(p.NbCoups, qint64(40));
+    QCOMPARE(p.NbCoups(), qint64(40));
     for (int c = 0; c < NbCartes; ++c)
         QVERIFY(!p.surPlateau(c));
-    p.remettreCartes();
-    QVERIFY(p.surPlateau(17));
+}
+
+void TestPartie::nouvellePartieRemetLesCartesEtLesCoups()
+{
+    Partie p = partieRangee();
+    for (int c = 0; c < NbCartes; ++c)
+        p.retourner(c);
+    const auto donne = p.PaireCarte();
+    p.nouvellePartie();
+    for (int c = 0; c < NbCartes; ++c)
+        QVERIFY(p.surPlateau(c));
+    QCOMPARE(p.NbCoups(), qint64(0));
+    // The board is the deal's to change.
+    QCOMPARE(p.PaireCarte(), donne);
+    // The next turn is the first move of the new game.
+    HasardGraine h(3);
+    p.distribuer(h, [](int, int) {});
+    p.retourner(4);
+    QCOMPARE(p.NbCoups(), qint64(1));
+    QCOMPARE(p.CarteRetournee(), qint16(4));
 }
 
 void TestPartie::leCompteDesCoupsNeRevientJamais()
@@ -215,8 +234,8 @@ void TestPartie::leCompteDesCoupsNeRevientJamais()
     // Cards 0 and 2 hold different pairs: every turn counts, none takes a pair.
     for (qint64 coup = 1; coup <= 100000; ++coup) {
         p.retourner(coup % 2 ? 0 : 2);
-        if (p.NbCoups != coup)
-            QFAIL(qPrintable(QStringLiteral("move %1 counted as %2").arg(coup).arg(p.NbCoups)));
+        if (p.NbCoups() != coup)
+            QFAIL(qPrintable(QStringLiteral("move %1 counted as %2").arg(coup).arg(p.NbCoups())));
     }
 }
 

@@ -28,9 +28,9 @@ void TestTours::appuiMontreLeDosAppuye()
     Banc b;
     b.appuyer(12);
     QCOMPARE(b.carte(12)->fichier(), QStringLiteral("CARTEC.Ico"));
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(0));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(0));
     b.relacher(12);
-    QCOMPARE(b.carte(12)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[12]]);
+    QCOMPARE(b.carte(12)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(12)]);
 }
 
 void TestTours::relacheMontreLaFaceEtCompte()
@@ -44,8 +44,8 @@ void TestTours::relacheMontreLaFaceEtCompte()
     b.cliquer(c);
     // The card turned before goes face down again; the new one stays face up.
     QCOMPARE(b.carte(a)->fichier(), QStringLiteral("CARTE.Ico"));
-    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[c]]);
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(c));
+    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)]);
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(c));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 2"));
     QCOMPARE(b.etiquette("AfficheSco")->text(), QStringLiteral("0"));
 }
@@ -78,7 +78,7 @@ void TestTours::toutBoutonRetourne()
     QCOMPARE(b.carte(20)->fichier(), QStringLiteral("CARTEC.Ico"));
     b.relacher(20, bouton);
     b.cliquer(b.partenaire(20), bouton);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     QCOMPARE(b.etiquette("AfficheSco")->text(), QStringLiteral("1"));
 }
 
@@ -86,9 +86,9 @@ void TestTours::doubleClicRetourneUneFois()
 {
     Banc b;
     QTest::mouseDClick(b.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier, b.centre(9));
-    QCOMPARE(b.jeu->partie().NbCoups, qint64(1));
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(9));
-    QCOMPARE(b.carte(9)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte[9]]);
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(9));
+    QCOMPARE(b.carte(9)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(9)]);
 }
 
 void TestTours::relacheVaALaCarteAppuyee()
@@ -97,7 +97,7 @@ void TestTours::relacheVaALaCarteAppuyee()
     b.appuyer(4);
     // Released over another card: the press's card takes the release.
     b.relacher(5);
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(4));
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(4));
     QCOMPARE(b.carte(5)->fichier(), QStringLiteral("CARTE.Ico"));
 }
 
@@ -113,9 +113,9 @@ void TestTours::paireAvecLaCarteDAvant()
     b.cliquer(a);
     b.cliquer(autre);
     b.cliquer(p);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(0));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(0));
     b.cliquer(a);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     QVERIFY(b.carte(a)->isHidden());
     QVERIFY(b.carte(p)->isHidden());
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 4"));
@@ -124,7 +124,7 @@ void TestTours::paireAvecLaCarteDAvant()
     while (suivante == a || suivante == p)
         ++suivante;
     b.cliquer(suivante);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
     QCOMPARE(b.carte(p)->fichier(), QStringLiteral("CARTE.Ico"));
     QVERIFY(b.carte(p)->isHidden());
 }
@@ -134,18 +134,18 @@ void TestTours::premierTourDeLaPartie()
     // Card 0 answers at once, and its partner does not pair with a card never shown.
     Banc b;
     b.cliquer(b.partenaire(0));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(0));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(0));
     QVERIFY(b.carte(0)->isVisible());
     b.cliquer(0);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
 
     // A new game does not inherit the last card turned.
     b.boite.reponse = BoiteMessage::Oui;
     b.controle<QPushButton>("BoutonNouvPartie")->click();
-    const qint16 avant = b.jeu->partie().CarteRetournee;
+    const qint16 avant = b.jeu->partie().CarteRetournee();
     QCOMPARE(avant, AucuneCarte);
     b.cliquer(b.partenaire(0) == 5 ? 6 : 5);
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(0));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(0));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 1"));
 }
 
@@ -156,10 +156,10 @@ void TestTours::carteCacheeNePrendRien()
     b.cliquer(30);
     b.cliquer(p);
     QVERIFY(b.carte(30)->isHidden());
-    const qint64 coups = b.jeu->partie().NbCoups;
+    const qint64 coups = b.jeu->partie().NbCoups();
     b.cliquer(30);
-    QCOMPARE(b.jeu->partie().NbCoups, coups);
-    QCOMPARE(b.jeu->partie().CarteRetournee, qint16(p));
+    QCOMPARE(b.jeu->partie().NbCoups(), coups);
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(p));
 }
 
 void TestTours::partieJusquALaVictoire()
@@ -169,10 +169,7 @@ void TestTours::partieJusquALaVictoire()
     auto *bouton = b.controle<QPushButton>("BoutonAide");
     auto *menu = b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"));
 
-    QList<int> restantes;
-    for (int c = 0; c < NbCartes; ++c)
-        restantes.append(c);
-    int derniere = -1, avantDerniere = -1;
+    const auto [avantDerniere, derniere] = pairesRestantes(b.jeu->partie()).last();
     struct Instantane
     {
         bool vu = false;
@@ -198,18 +195,12 @@ void TestTours::partieJusquALaVictoire()
         pendantLaBoite.coup = b.etiquette("Coup")->text();
     };
 
-    int paires = 0;
-    while (!restantes.isEmpty()) {
-        const int a = restantes.takeFirst();
-        const int p = b.partenaire(a);
-        restantes.removeOne(p);
-        avantDerniere = a;
-        derniere = p;
-        b.cliquer(a);
-        b.cliquer(p);
-        ++paires;
-        QCOMPARE(b.etiquette("AfficheSco")->text(), QString::number(paires));
-    }
+    QStringList scores;
+    b.jouerJusquALaVictoire([&] { scores << b.etiquette("AfficheSco")->text(); });
+    QStringList attendus;
+    for (int paires = 1; paires <= NbPairesParPartie; ++paires)
+        attendus << QString::number(paires);
+    QCOMPARE(scores, attendus);
 
     QVERIFY(pendantLaBoite.vu);
     QCOMPARE(b.boite.boites.size(), 1);

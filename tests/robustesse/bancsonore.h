@@ -29,26 +29,18 @@ struct BancSonore {
         jeu->show();
     }
 
-    int partenaire(int c) const
-    {
-        for (int k = 0; k < NbCartes; ++k)
-            if (k != c && jeu->partie().PaireCarte[k] == jeu->partie().PaireCarte[c])
-                return k;
-        return -1;
-    }
     void cliquer(int c)
     {
         jeu->Carte_MouseDown(c);
         jeu->Carte_MouseUp(c);
     }
-    // A card still on the board that is not the one turned last, then its partner.
+    // The first pair left, through the handlers, from a board where no card waits for its
+    // partner.
     void jouerUnePaire()
     {
-        int a = 0;
-        while (!jeu->partie().surPlateau(a) || a == jeu->partie().CarteRetournee)
-            ++a;
+        const auto [a, p] = pairesRestantes(jeu->partie()).first();
         cliquer(a);
-        cliquer(partenaire(a));
+        cliquer(p);
     }
 
     BoiteEnregistreuse boite;

@@ -128,10 +128,10 @@ void demanderAide(Banc &b, bool page, int boitesAvant = 0)
 
 void jouerUnePaire(Banc &b)
 {
-    const int a = b.jeu->partie().CarteRetournee == 0 ? 1 : 0;
+    const int a = b.jeu->partie().CarteRetournee() == 0 ? 1 : 0;
     b.cliquer(a);
     b.cliquer(b.partenaire(a));
-    QCOMPARE(b.jeu->partie().NbPaires, qint16(1));
+    QCOMPARE(b.jeu->partie().NbPaires(), qint16(1));
 }
 
 } // namespace

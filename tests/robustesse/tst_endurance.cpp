@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTime>
 #include <QTimer>
 
 #include <optional>
@@ -16,9 +17,12 @@ namespace {
 const QString Dos = QStringLiteral("CARTE.Ico");
 const QString DosAppuye = QStringLiteral("CARTEC.Ico");
 
-QString captionCoup(qint64 n)
+// What the clock must read after `ecoule` of play: hours, minutes and seconds, as a wall clock
+// would show a time of day within the first day.
+QString lectureAttendue(std::chrono::milliseconds ecoule)
 {
-    return QStringLiteral("Coup") + (n < 0 ? QString::number(n) : u' ' + QString::number(n));
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ecoule.count()))
+        .toString(QStringLiteral("H:mm:ss"));
 }
 
 // One player's session: one window, many games, one random stream.
@@ -66,7 +70,7 @@ public:
 private:
     const Partie &partie() const { return m_banc.jeu->partie(); }
     bool cliquable(int c) const { return !m_cartes[c]->isHidden() && m_cartes[c]->isEnabled(); }
-    bool gagnee() const { return partie().NbPaires == NbPairesParPartie; }
+    bool gagnee() const { return partie().NbPaires() == NbPairesParPartie; }
     int au(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_alea); }
 
     QList<int> cliquables() const
@@ -96,17 +100,15 @@ private:
     {
         const int c = std::exchange(m_appuyee, -1);
         noter(QStringLiteral("release %1").arg(c));
-        if (c != partie().CarteRetournee)
-            ++m_toursAttendus;
+        if (c != partie().CarteRetournee())
+            ++m_coups;
         m_banc.jeu->Carte_MouseUp(c);
     }
 
     QString evenement()
     {
         ++m_evenements;
-        const qint64 coupsAvant = partie().NbCoups;
-        const qint16 pairesAvant = partie().NbPaires;
-        m_toursAttendus = 0;
+        const qint16 pairesAvant = partie().NbPaires();
         m_nouvellePartie = false;
         m_banc.boite.boites.clear();
 
@@ -117,15 +119,10 @@ private:
             return e;
         if (m_nouvellePartie)
             return {};
-        // A completed turn counts one move, anything else none.
-        if (partie().NbCoups != coupsAvant + m_toursAttendus)
-            return QStringLiteral("move counter went from %1 to %2")
-                .arg(coupsAvant)
-                .arg(partie().NbCoups);
-        if (partie().NbPaires != pairesAvant && partie().NbPaires != pairesAvant + 1)
+        if (partie().NbPaires() != pairesAvant && partie().NbPaires() != pairesAvant + 1)
             return QStringLiteral("score went from %1 to %2")
                 .arg(pairesAvant)
-                .arg(partie().NbPaires);
+                .arg(partie().NbPaires());
         if (!gagnee() || pairesAvant == NbPairesParPartie) {
             if (!m_banc.boite.boites.isEmpty())
                 return QStringLiteral("a box opened outside a win or a new game: %1")
@@ -205,8 +202,8 @@ private:
         if (tirage < 680) {
             const int c = au(NbCartes);
             noter(QStringLiteral("window double-click %1").arg(c));
-            if (cliquable(c) && c != partie().CarteRetournee)
-                ++m_toursAttendus;
+            if (cliquable(c) && c != partie().CarteRetournee())
+                ++m_coups;
             QTest::mouseDClick(
                 m_banc.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier, m_banc.centre(c));
             return {};
@@ -226,7 +223,7 @@ private:
                 if (m_minuterie4->isActive())
                     return QStringLiteral("the clock still ticks in a pause");
                 m_lectureEnPause = lu;
-                m_banc.horloge.avancer(std::chrono::milliseconds(au(100000)));
+                avancer(std::chrono::milliseconds(au(100000)));
             } else if (m_lectureEnPause && lu != *m_lectureEnPause) {
                 // The pause neither loses time nor counts its own.
                 return QStringLiteral("the clock resumed at %1 ms, paused at %2 ms")
@@ -254,7 +251,7 @@ private:
     {
         QList<int> candidates;
         for (int c : libres)
-            if (c != partie().CarteRetournee && m_banc.partenaire(c) != partie().CarteRetournee)
+            if (c != partie().CarteRetournee() && m_banc.partenaire(c) != partie().CarteRetournee())
                 candidates.append(c);
         if (candidates.isEmpty()) {
             appuyer(libres[au(libres.size())]);
@@ -265,21 +262,29 @@ private:
         relacher();
         if (QString e = verifier(); !e.isEmpty())
             return e;
-        const qint16 paires = partie().NbPaires;
+        const qint16 paires = partie().NbPaires();
         appuyer(m_banc.partenaire(a));
         relacher();
-        if (partie().NbPaires != paires + 1)
+        if (partie().NbPaires() != paires + 1)
             return QStringLiteral("a card and its partner turned one after the other made no pair");
         return {};
+    }
+
+    // Time passes; it is play time while the game runs outside a pause.
+    void avancer(std::chrono::milliseconds d)
+    {
+        m_banc.horloge.avancer(d);
+        if (!gagnee() && !m_pause->isChecked())
+            m_ecoule += d;
     }
 
     // Through the real window, aimed at a cell wherever it is: hidden and frozen cards are missed.
     QString cliquerParLaFenetre(int c)
     {
         noter(QStringLiteral("window click %1").arg(c));
-        const bool tour = cliquable(c) && c != partie().CarteRetournee;
+        const bool tour = cliquable(c) && c != partie().CarteRetournee();
         if (tour)
-            ++m_toursAttendus;
+            ++m_coups;
         const Qt::MouseButton bouton
             = std::array {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[au(3)];
         m_banc.appuyer(c, bouton);
@@ -301,13 +306,15 @@ private:
             return {};
         QTimer *t = actifs[au(n)];
         noter(t->objectName());
-        m_banc.horloge.avancer(std::chrono::milliseconds(t->interval()));
+        avancer(std::chrono::milliseconds(t->interval()));
         if (t == m_minuterie4) {
             m_banc.jeu->Minuterie4_Timer();
-            const QString lu = Chronometre::formater(
-                m_banc.jeu->chronometre().lecture(m_banc.horloge.maintenant()));
-            if (m_temps->text() != lu)
-                return QStringLiteral("the clock shows %1, not %2").arg(m_temps->text(), lu);
+            if (m_ecoule >= std::chrono::hours(24))
+                return QStringLiteral("a game outlasted the day this check can write out");
+            if (m_temps->text() != lectureAttendue(m_ecoule))
+                return QStringLiteral("the clock shows %1 after %2 ms of play")
+                    .arg(m_temps->text())
+                    .arg(m_ecoule.count());
         } else if (t == m_timer1) {
             m_banc.jeu->Timer1_Timer();
             if (m_timer1->isActive() || !m_timer2->isActive())
@@ -342,8 +349,8 @@ private:
                   .arg(parBouton ? "button" : "menu")
                   .arg(reponse));
         m_nouvellePartie = true;
-        const qint64 coups = partie().NbCoups;
-        const auto paires = partie().PaireCarte;
+        const qint64 coups = partie().NbCoups();
+        const auto paires = partie().PaireCarte();
         if (parBouton)
             m_nouvPartie->click();
         else
@@ -352,12 +359,14 @@ private:
             || m_banc.boite.boites[0].texte != QStringLiteral("Voulez-vous vraiment recommencer ?"))
             return QStringLiteral("the new game did not ask once");
         if (reponse != BoiteMessage::Oui) {
-            if (partie().NbCoups != coups || partie().PaireCarte != paires)
+            if (partie().NbCoups() != coups || partie().PaireCarte() != paires)
                 return QStringLiteral("answering %1 changed the game").arg(reponse);
             return {};
         }
         m_lectureEnPause.reset();
-        if (partie().NbCoups != 0 || partie().NbPaires != 0
+        m_coups = 0;
+        m_ecoule = {};
+        if (partie().NbCoups() != 0 || partie().NbPaires() != 0
             || m_score->text() != QStringLiteral("0"))
             return QStringLiteral("the new game did not start at zero");
         for (Cellule *c : m_cartes)
@@ -377,19 +386,19 @@ private:
 
         std::array<int, NbPairesParPartie + 1> parPaire {};
         for (int c = 0; c < NbCartes; ++c) {
-            if (p.PaireCarte[c] < 1 || p.PaireCarte[c] > NbPairesParPartie)
-                return QStringLiteral("card %1 has pair number %2").arg(c).arg(p.PaireCarte[c]);
-            ++parPaire[p.PaireCarte[c]];
+            if (p.PaireCarte(c) < 1 || p.PaireCarte(c) > NbPairesParPartie)
+                return QStringLiteral("card %1 has pair number %2").arg(c).arg(p.PaireCarte(c));
+            ++parPaire[p.PaireCarte(c)];
         }
         for (int n = 1; n <= NbPairesParPartie; ++n)
             if (parPaire[n] != 2)
                 return QStringLiteral("pair number %1 is on %2 cards").arg(n).arg(parPaire[n]);
-        if (p.PaireCarte[NbCartes] != 0)
+        if (p.PaireCarte(NbCartes) != 0)
             return QStringLiteral("the unused pair slot was written");
 
-        if (p.CarteRetournee != AucuneCarte
-            && (p.CarteRetournee < 0 || p.CarteRetournee >= NbCartes))
-            return QStringLiteral("the card turned last is %1").arg(p.CarteRetournee);
+        if (p.CarteRetournee() != AucuneCarte
+            && (p.CarteRetournee() < 0 || p.CarteRetournee() >= NbCartes))
+            return QStringLiteral("the card turned last is %1").arg(p.CarteRetournee());
 
         int visibles = 0;
         for (int c = 0; c < NbCartes; ++c) {
@@ -402,7 +411,7 @@ private:
             if (!cell->isHidden())
                 ++visibles;
             const QString montre = cell->fichier();
-            const QString face = jeu.TableIcones()[p.PaireCarte[c]];
+            const QString face = jeu.TableIcones()[p.PaireCarte(c)];
             if (montre != Dos && montre != DosAppuye && montre != face)
                 return QStringLiteral("card %1 shows %2, neither its back nor its face %3")
                     .arg(c)
@@ -411,24 +420,29 @@ private:
                 return QStringLiteral("card %1 shows the pressed back with no press on it").arg(c);
             // Outside a reveal only the card turned last shows its face.
             if (!cell->isHidden() && montre == face && !m_timer1->isActive()
-                && c != p.CarteRetournee)
+                && c != p.CarteRetournee())
                 return QStringLiteral("card %1 shows its face outside a reveal").arg(c);
         }
 
         const int score = m_score->text().toInt();
-        if (m_score->text() != QString::number(p.NbPaires))
+        if (m_score->text() != QString::number(p.NbPaires()))
             return QStringLiteral("the score reads %1 for %2 pairs")
                 .arg(m_score->text())
-                .arg(p.NbPaires);
+                .arg(p.NbPaires());
         if (visibles != NbCartes - 2 * score)
             return QStringLiteral("%1 cards on the board for a score of %2")
                 .arg(visibles)
                 .arg(score);
-        if (m_coup->text() != captionCoup(p.NbCoups))
-            return QStringLiteral("the move counter reads %1 for %2 moves")
+        // Every completed turn counts one move, anything else none.
+        if (p.NbCoups() != m_coups)
+            return QStringLiteral("the game counts %1 moves, %2 were played")
+                .arg(p.NbCoups())
+                .arg(m_coups);
+        if (m_coup->text() != QStringLiteral("Coup %1").arg(m_coups))
+            return QStringLiteral("the move counter reads %1 after %2 moves")
                 .arg(m_coup->text())
-                .arg(p.NbCoups);
-        if (p.NbPaires == NbPairesParPartie)
+                .arg(m_coups);
+        if (p.NbPaires() == NbPairesParPartie)
             for (const Cellule *cell : m_cartes)
                 if (cell->isEnabled())
                     return QStringLiteral("card %1 reacts on a won board").arg(cell->index());
@@ -453,8 +467,9 @@ private:
     QTimer *m_timer2 = nullptr;
 
     int m_appuyee = -1;
-    // Completed turns the current event must count.
-    int m_toursAttendus = 0;
+    // The moves played and the time of play in this game, as the player counts them.
+    qint64 m_coups = 0;
+    std::chrono::milliseconds m_ecoule {};
     bool m_nouvellePartie = false;
     std::optional<Chronometre::Duree> m_lectureEnPause;
     int m_gagnees = 0;

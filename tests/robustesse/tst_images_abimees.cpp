@@ -51,15 +51,15 @@ void laisserTourner() { QTest::qWait(1); }
 // A card, then its partner, through the window: one pair more on the score.
 bool jouerUnePaire(Banc &b)
 {
-    const qint16 avant = b.jeu->partie().NbPaires;
+    const qint16 avant = b.jeu->partie().NbPaires();
     int a = 0;
-    while (a < NbCartes && (b.carte(a)->isHidden() || a == b.jeu->partie().CarteRetournee))
+    while (a < NbCartes && (b.carte(a)->isHidden() || a == b.jeu->partie().CarteRetournee()))
         ++a;
     if (a == NbCartes)
         return false;
     b.cliquer(a);
     b.cliquer(b.partenaire(a));
-    return b.jeu->partie().NbPaires == avant + 1
+    return b.jeu->partie().NbPaires() == avant + 1
         && b.etiquette("AfficheSco")->text() == QString::number(avant + 1);
 }
 
@@ -120,7 +120,7 @@ void TestImagesAbimees::imageDeCarte()
     const QSet<QString> abimes {fichier};
     b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
     QCOMPARE(remplacantsFaux(b, abimes), QString());
-    const int carte = b.jeu->partie().CarteRetournee == 3 ? 4 : 3;
+    const int carte = b.jeu->partie().CarteRetournee() == 3 ? 4 : 3;
     b.appuyer(carte);
     QCOMPARE(remplacantsFaux(b, abimes), QString());
     b.relacher(carte);

@@ -77,20 +77,18 @@ void TestPartieComplete::sessionEntiere()
     jeu.MenuFichRecom_Click();
     b.boite.reponse = BoiteMessage::Oui;
     jeu.BoutonNouvPartie_Click();
-    for (int c = 0; c < NbCartes; ++c) {
-        if (cellule(c)->isHidden())
-            continue;
-        cliquerParLaFenetre(c);
-        cliquerParLaFenetre(b.partenaire(c));
+    for (const auto &[a, p] : pairesRestantes(jeu.partie())) {
+        cliquerParLaFenetre(a);
+        cliquerParLaFenetre(p);
     }
-    QCOMPARE(jeu.partie().NbPaires, qint16(NbPairesParPartie));
+    QCOMPARE(jeu.partie().NbPaires(), qint16(NbPairesParPartie));
     QCOMPARE(b.boite.boites.size(), 3);
     QCOMPARE(b.boite.boites.last().titre, QStringLiteral("Bravo !"));
 
     // Another game after the win, and the program closed from its menu.
     jeu.MenuFichRecom_Click();
     b.jouerUnePaire();
-    QCOMPARE(jeu.partie().NbPaires, qint16(1));
+    QCOMPARE(jeu.partie().NbPaires(), qint16(1));
     jeu.findChild<QAction *>(QStringLiteral("MenuFichiQuitter"))->trigger();
     QVERIFY(!jeu.isVisible());
     QCOMPARE(b.boite.boites.size(), 4);

@@ -40,7 +40,7 @@ QStringList gagnerAvecLeSon(const QString &dossier)
     BancSonore b(dossier);
     for (int paire = 0; paire < NbPairesParPartie; ++paire)
         b.jouerUnePaire();
-    if (b.jeu->partie().NbPaires != NbPairesParPartie || b.boite.boites.isEmpty()
+    if (b.jeu->partie().NbPaires() != NbPairesParPartie || b.boite.boites.isEmpty()
         || b.boite.boites[0].titre != QStringLiteral("Bravo !"))
         return {QStringLiteral("the game was not won")};
     if (QGuiApplication::overrideCursor())
@@ -55,7 +55,7 @@ QStringList gagnerAvecLeSon(const QString &dossier)
     b.boite.boites.clear();
     b.jeu->MenuFichRecom_Click();
     b.jouerUnePaire();
-    if (b.jeu->partie().NbPaires != 1 || b.boite.boites.size() != 1)
+    if (b.jeu->partie().NbPaires() != 1 || b.boite.boites.size() != 1)
         return {QStringLiteral("the next game does not play")};
     return echecs;
 }

@@ -1,15 +1,15 @@
 // In-process figures of the board's routines, of card releases, of the command parser and of
 // opening the help, with the real main window on the offscreen platform and pictures read from
 // the data folder.
+#include "doubles/fabriquefactice.h"
+#include "doubles/hasardgraine.h"
+#include "doubles/horlogetest.h"
 #include "game/fenetreaide.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
-#include "media/fabriquefactice.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
-#include "plateforme/hasard.h"
-#include "plateforme/horloge.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
 

@@ -1,5 +1,6 @@
 // Paironde: a memory game of pairs.
 #include "game/jeu.h"
+#include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"

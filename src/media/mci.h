@@ -1,8 +1,6 @@
 // The media-control command layer: command strings in, devices opened, played and closed.
 #pragma once
 
-#include "media/fabriquefactice.h"
-#include "media/fabriquegstreamer.h"
 #include "media/fabriqueperipheriques.h"
 
 #include <QString>

@@ -16,9 +16,3 @@ double HasardSysteme::tirer()
     // generate_canonical, which may round up to 1.0.
     return m_gen() / 4294967296.0;
 }
-
-void HasardGraine::reensemencer()
-{
-    graine(m_prochaine++);
-    ++m_reensemencements;
-}

@@ -22,21 +22,9 @@ public:
     double tirer() override;
 
 protected:
+    // For a source that draws the same way from seeds of its own choosing.
     void graine(std::uint32_t g) { m_gen.seed(g); }
 
 private:
     std::mt19937 m_gen;
-};
-
-// Reproducible sequences for tests: each reseed takes the next seed.
-class HasardGraine : public HasardSysteme
-{
-public:
-    explicit HasardGraine(std::uint32_t premiere) : m_prochaine(premiere) {}
-    void reensemencer() override;
-    int reensemencements() const { return m_reensemencements; }
-
-private:
-    std::uint32_t m_prochaine;
-    int m_reensemencements = 0;
 };

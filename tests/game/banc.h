@@ -1,14 +1,14 @@
 // A main window on the test bench: recorded boxes, a test clock, seeded deals, silent sound.
 #pragma once
 
+#include "doubles/boiteenregistree.h"
+#include "doubles/fabriquefactice.h"
+#include "doubles/hasardgraine.h"
+#include "doubles/horlogetest.h"
 #include "game/cellule.h"
 #include "game/jeu.h"
-#include "media/fabriquefactice.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
-#include "plateforme/boitemessage.h"
-#include "plateforme/hasard.h"
-#include "plateforme/horloge.h"
 #include "plateforme/polices.h"
 
 #include <QLabel>
@@ -16,29 +16,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-
-// Answers every box with a set answer, and writes down what each one said.
-class BoiteEnregistreuse : public BoiteMessage
-{
-public:
-    struct Boite
-    {
-        QString texte;
-        int style;
-        QString titre;
-    };
-    int afficher(const QString &texte, int style, const QString &titre) override
-    {
-        boites.append({texte, style, titre});
-        if (pendant)
-            pendant();
-        return reponse;
-    }
-    QList<Boite> boites;
-    int reponse = BoiteMessage::Oui;
-    // Runs while the box would be on screen.
-    std::function<void()> pendant;
-};
 
 // The partner of card c on the board of `partie`.
 inline int partenaire(const Partie &partie, int c)
@@ -122,7 +99,7 @@ struct Banc
     }
 
     bool policesChargees;
-    BoiteEnregistreuse boite;
+    BoiteEnregistree boite;
     HorlogeTest horloge;
     HasardGraine hasard;
     FabriqueFactice *fabrique = nullptr;

@@ -375,7 +375,7 @@ void TestFenetre::imagesManquantes()
 
     Banc b(dossier.path());
     QTRY_COMPARE(b.boite.boites.size(), 1);
-    const BoiteEnregistreuse::Boite boite = b.boite.boites[0];
+    const BoiteEnregistree::Boite boite = b.boite.boites[0];
     for (const QString &a : absents)
         QVERIFY2(boite.texte.contains(a), qPrintable(a));
     QVERIFY(!boite.texte.contains(QStringLiteral("Bleu.Ico")));

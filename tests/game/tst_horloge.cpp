@@ -1,4 +1,5 @@
 // The game clock's arithmetic: the reading, pause and resume, the stop at a win.
+#include "doubles/horlogetest.h"
 #include "game/chronometre.h"
 
 #include <QTest>

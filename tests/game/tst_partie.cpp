@@ -1,4 +1,5 @@
 // The deal and the turning rules, driven without any window.
+#include "doubles/hasardgraine.h"
 #include "game/partie.h"
 
 #include <QTest>

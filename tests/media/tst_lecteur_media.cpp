@@ -1,5 +1,6 @@
 // The playback routine: which commands a file name gives, the boxes of failures, the pointer.
-#include "boiteenregistree.h"
+#include "doubles/boiteenregistree.h"
+#include "doubles/fabriquefactice.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void TstLecteurMedia::init()
     auto fabrique = std::make_unique<FabriqueFactice>();
     m_fabrique = fabrique.get();
     m_mci = std::make_unique<MciEspion>(std::move(fabrique));
-    m_boite.appels.clear();
+    m_boite.boites.clear();
     m_lecteur = std::make_unique<LecteurMedia>(*m_mci, m_boite);
 }
 
@@ -105,12 +106,12 @@ void TstLecteurMedia::commandesSelonLExtension()
     m_lecteur->JouerFichier();
     QTEST(m_mci->commandes, "commandes");
     if (!fichier.contains(u'.')) {
-        QCOMPARE(m_boite.appels.size(), 3);
-        QVERIFY(m_boite.appels.at(0).texte.startsWith(
+        QCOMPARE(m_boite.boites.size(), 3);
+        QVERIFY(m_boite.boites.at(0).texte.startsWith(
                 texteErreurMci(quint32(ErreurMci::ExtensionInconnue))));
         return;
     }
-    QVERIFY(m_boite.appels.isEmpty());
+    QVERIFY(m_boite.boites.isEmpty());
     // The quoted name reached the device whole.
     QCOMPARE(m_fabrique->journal().first(), QStringLiteral("open ") + fichier);
 }
@@ -133,7 +134,7 @@ void TstLecteurMedia::rienPourLesAutresNoms()
     m_lecteur->FichierMedia = fichier;
     m_lecteur->JouerFichier();
     QVERIFY(m_mci->commandes.isEmpty());
-    QVERIFY(m_boite.appels.isEmpty());
+    QVERIFY(m_boite.boites.isEmpty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -148,9 +149,9 @@ void TstLecteurMedia::sonIntrouvableDonneTroisBoites()
                           "Aucun périphérique n'est ouvert sous ce nom. [Commande: play wave "
                           "wait]",
                           "Aucun périphérique n'est ouvert sous ce nom. [Commande: close wave]"}));
-    for (const BoiteEnregistree::Appel &appel : std::as_const(m_boite.appels)) {
-        QCOMPARE(appel.style, 64);
-        QCOMPARE(appel.titre, QStringLiteral("Erreur MCI"));
+    for (const BoiteEnregistree::Boite &boite : std::as_const(m_boite.boites)) {
+        QCOMPARE(boite.style, 64);
+        QCOMPARE(boite.titre, QStringLiteral("Erreur MCI"));
     }
     QVERIFY(m_fabrique->journal().isEmpty());
 }
@@ -167,14 +168,14 @@ void TstLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
     QCOMPARE(m_fabrique->journal(),
              QStringList({"open autre.wav", "play autre.wav", "close autre.wav"}));
 
-    m_boite.appels.clear();
+    m_boite.boites.clear();
     m_fabrique->rendreIllisible("texte.mid");
     m_lecteur->FichierMedia = "texte.mid";
     m_lecteur->JouerFichier();
-    QCOMPARE(m_boite.appels.size(), 3);
-    QVERIFY(m_boite.appels.at(0).texte.startsWith(
+    QCOMPARE(m_boite.boites.size(), 3);
+    QVERIFY(m_boite.boites.at(0).texte.startsWith(
             texteErreurMci(quint32(ErreurMci::FormatIllisible))));
-    QVERIFY(m_boite.appels.at(0).texte.endsWith(
+    QVERIFY(m_boite.boites.at(0).texte.endsWith(
             " [Commande: open texte.mid type sequencer alias song]"));
 }
 
@@ -187,9 +188,9 @@ void TstLecteurMedia::codeHorsDeSeizeBitsMontreSaBoite()
     QCOMPARE(m_boite.textes(),
              QStringList({m_mci->mciGetErrorString(0x12345) + " [Commande: play wave wait]",
                           m_mci->mciGetErrorString(40000) + " [Commande: close wave]"}));
-    QVERIFY(m_boite.appels.at(0).texte.contains("74565"));
-    QCOMPARE(m_boite.appels.at(1).style, 64);
-    QCOMPARE(m_boite.appels.at(1).titre, QStringLiteral("Erreur MCI"));
+    QVERIFY(m_boite.boites.at(0).texte.contains("74565"));
+    QCOMPARE(m_boite.boites.at(1).style, 64);
+    QCOMPARE(m_boite.boites.at(1).titre, QStringLiteral("Erreur MCI"));
 }
 
 void TstLecteurMedia::curseurOccupePendantEtRenduApres_data()
@@ -213,8 +214,8 @@ void TstLecteurMedia::curseurOccupePendantEtRenduApres()
 
     QVERIFY(!m_mci->curseurOccupe.isEmpty());
     QVERIFY(!m_mci->curseurOccupe.contains(false));
-    for (const BoiteEnregistree::Appel &appel : std::as_const(m_boite.appels))
-        QVERIFY(appel.curseurOccupe);
+    for (const BoiteEnregistree::Boite &boite : std::as_const(m_boite.boites))
+        QVERIFY(boite.curseurOccupe);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -222,7 +223,7 @@ void TstLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
 {
     m_lecteur->EnvoyerCommandeMCI("close all");
     m_lecteur->EnvoyerCommandeMCI("open son.wav alias wave");
-    QVERIFY(m_boite.appels.isEmpty());
+    QVERIFY(m_boite.boites.isEmpty());
     m_lecteur->EnvoyerCommandeMCI("jouer wave");
     QCOMPARE(m_boite.textes(), QStringList({texteErreurMci(quint32(ErreurMci::VerbeInconnu))
                                             + " [Commande: jouer wave]"}));

@@ -1,7 +1,8 @@
 // Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
-#include "boiteenregistree.h"
+#include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
 #include "media/fenetrevideo.h"
+#include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>
@@ -380,16 +381,16 @@ void TstLectureGStreamer::jouerFichierSonSansBoite()
     lecteur.JouerFichier();
     QVERIFY2(chrono.elapsed() >= dureeSonMs * 9 / 10,
              qPrintable(QString::number(chrono.elapsed())));
-    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+    QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join('\n')));
 
     lecteur.FichierMedia = "air.MID";
     QVERIFY(QFile::copy("air.mid", "air.MID"));
     lecteur.JouerFichier();
-    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+    QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join('\n')));
 
     lecteur.FichierMedia = "la fin.wav";
     lecteur.JouerFichier();
-    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+    QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join('\n')));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -440,7 +441,7 @@ void TstLectureGStreamer::sonDeVictoire()
     LecteurMedia lecteur(*m_mci, boite);
     lecteur.FichierMedia = "Paironde1.Wav";
     lecteur.JouerFichier();
-    QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join('\n')));
+    QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join('\n')));
 }
 
 QTEST_MAIN(TstLectureGStreamer)

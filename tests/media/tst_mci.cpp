@@ -1,4 +1,5 @@
 // The command interpreter over recording devices: aliases, automatic opening, closing, failures.
+#include "doubles/fabriquefactice.h"
 #include "media/mci.h"
 
 #include <QTest>

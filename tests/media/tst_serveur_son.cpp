@@ -1,7 +1,8 @@
 // The win sound heard by a real sound server: PulseAudio started for the test as a user's daemon
 // with a null sink and no hardware, the media layer playing the win sound on the output it
 // chooses by itself, and the sink's monitor recorded with parec.
-#include "boiteenregistree.h"
+#include "doubles/boiteenregistree.h"
+#include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/sortieaudio.h"
 
@@ -212,7 +213,7 @@ void TstServeurSon::sonDeVictoireEntendu()
         LecteurMedia lecteur(mci, boite);
         lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");
         lecteur.JouerFichier();
-        QVERIFY2(boite.appels.isEmpty(), qPrintable(boite.textes().join(u'\n')));
+        QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join(u'\n')));
     }
     // What the sink has rendered reaches the monitor within its latency.
     const qint64 taille = QFileInfo(enregistrement).size();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "banc.h"
+#include "media/fabriquegstreamer.h"
 
 #include <QScopedValueRollback>
 
@@ -43,7 +44,7 @@ struct BancSonore {
         cliquer(p);
     }
 
-    BoiteEnregistreuse boite;
+    BoiteEnregistree boite;
     HorlogeTest horloge;
     HasardGraine hasard {7};
     MciTemoin mci;

@@ -19,10 +19,10 @@ const QString Fermer = QStringLiteral("close wave");
 const QString TitreMci = QStringLiteral("Erreur MCI");
 
 // The commands the boxes name, in order, each box checked for its form on the way.
-QStringList commandesEnEchec(const QList<BoiteEnregistreuse::Boite> &boites, QString &defaut)
+QStringList commandesEnEchec(const QList<BoiteEnregistree::Boite> &boites, QString &defaut)
 {
     QStringList commandes;
-    for (const BoiteEnregistreuse::Boite &b : boites) {
+    for (const BoiteEnregistree::Boite &b : boites) {
         if (b.titre != TitreMci)
             continue;
         const qsizetype debut = b.texte.lastIndexOf(QStringLiteral(" [Commande: "));

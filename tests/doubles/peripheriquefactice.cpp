@@ -1,5 +1,5 @@
 // A recording fake device.
-#include "media/peripheriquefactice.h"
+#include "doubles/peripheriquefactice.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The recording fake factory.
-#include "media/fabriquefactice.h"
+#include "doubles/fabriquefactice.h"
 
-#include "media/peripheriquefactice.h"
+#include "doubles/peripheriquefactice.h"
 
 ErreurMci FabriqueFactice::acces(const QString &fichier) const
 {

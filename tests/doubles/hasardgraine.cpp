@@ -1,0 +1,8 @@
+// The seeded random source.
+#include "doubles/hasardgraine.h"
+
+void HasardGraine::reensemencer()
+{
+    graine(m_prochaine++);
+    ++m_reensemencements;
+}

@@ -108,7 +108,7 @@ void ecrireImage(const QString &nom, QSize taille, QColor couleur, const char *f
 
 } // namespace
 
-class TstAboutBox : public QObject {
+class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -157,7 +157,7 @@ private:
     QPointer<AboutBox> m_ouverte;
 };
 
-void TstAboutBox::init()
+void TestAboutBox::init()
 {
     m_ancien = QDir::currentPath();
     m_dossier.emplace();
@@ -169,7 +169,7 @@ void TstAboutBox::init()
     ecrireImage(QStringLiteral("Paironde.Ico"), {32, 32}, Qt::yellow, "ICO");
 }
 
-void TstAboutBox::cleanup()
+void TestAboutBox::cleanup()
 {
     for (AboutBox *a : aboutOuvertes())
         a->close();
@@ -178,9 +178,9 @@ void TstAboutBox::cleanup()
     m_dossier.reset();
 }
 
-void TstAboutBox::allerDans(const QString &dossier) { QVERIFY(QDir::setCurrent(dossier)); }
+void TestAboutBox::allerDans(const QString &dossier) { QVERIFY(QDir::setCurrent(dossier)); }
 
-AboutBox *TstAboutBox::ouvrir()
+AboutBox *TestAboutBox::ouvrir()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
     if (!QTest::qWaitForWindowActive(about))
@@ -188,7 +188,7 @@ AboutBox *TstAboutBox::ouvrir()
     return about;
 }
 
-void TstAboutBox::finirGlissement(AboutBox *about)
+void TestAboutBox::finirGlissement(AboutBox *about)
 {
     // QTest's waits sleep between their rounds, longer than a millisecond frame.
     QTimer *m = minuterie(about);
@@ -204,7 +204,7 @@ void TstAboutBox::finirGlissement(AboutBox *about)
     QVERIFY(!m->isActive());
 }
 
-void TstAboutBox::fenetre()
+void TestAboutBox::fenetre()
 {
     AboutBox *about = ouvrir();
     QVERIFY(about->isWindow());
@@ -237,7 +237,7 @@ void TstAboutBox::fenetre()
     QVERIFY(about->isVisible());
 }
 
-void TstAboutBox::legendes_data()
+void TestAboutBox::legendes_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
@@ -255,7 +255,7 @@ void TstAboutBox::legendes_data()
     QTest::newRow("BTN_OK") << "BTN_OK" << "OK";
 }
 
-void TstAboutBox::legendes()
+void TestAboutBox::legendes()
 {
     QFETCH(QString, nom);
     QFETCH(QString, texte);
@@ -264,7 +264,7 @@ void TstAboutBox::legendes()
     QCOMPARE(controle(about, qPrintable(nom))->property("text").toString(), texte);
 }
 
-void TstAboutBox::places_data()
+void TestAboutBox::places_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QRect>("place");
@@ -284,7 +284,7 @@ void TstAboutBox::places_data()
     ajouter("Label4", gauchesDepart[2], 825, 2775, 240);
 }
 
-void TstAboutBox::places()
+void TestAboutBox::places()
 {
     QFETCH(QString, nom);
     QFETCH(QRect, place);
@@ -303,7 +303,7 @@ void TstAboutBox::places()
     QVERIFY(c->isVisible());
 }
 
-void TstAboutBox::polices_data()
+void TestAboutBox::polices_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("famille");
@@ -320,7 +320,7 @@ void TstAboutBox::polices_data()
                             << "MS Sans Serif" << 13 << false;
 }
 
-void TstAboutBox::polices()
+void TestAboutBox::polices()
 {
     QFETCH(QString, nom);
     QFETCH(QString, famille);
@@ -332,7 +332,7 @@ void TstAboutBox::polices()
     QCOMPARE(f.bold(), gras);
 }
 
-void TstAboutBox::couleursEtBordures()
+void TestAboutBox::couleursEtBordures()
 {
     AboutBox *about = ouvrir();
     finirGlissement(about);
@@ -377,7 +377,7 @@ void TstAboutBox::couleursEtBordures()
     QCOMPARE(pixel(rect("Picture2").topLeft()), QColor(Qt::black));
 }
 
-void TstAboutBox::images()
+void TestAboutBox::images()
 {
     AboutBox *about = ouvrir();
     const QImage vue = about->grab().toImage();
@@ -396,14 +396,14 @@ void TstAboutBox::images()
     QCOMPARE(vue.pixelColor(coin + QPoint(112, 145)), QColor(Qt::red));
 }
 
-void TstAboutBox::imagesIlisibles_data()
+void TestAboutBox::imagesIlisibles_data()
 {
     QTest::addColumn<QByteArray>("contenu");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("BM not really a bitmap");
 }
 
-void TstAboutBox::imagesIlisibles()
+void TestAboutBox::imagesIlisibles()
 {
     QFETCH(QByteArray, contenu);
     for (const char *nom : {"Apropos.Bmp", "Apropos1.Ico", "Apropos2.Ico", "Paironde.Ico"}) {
@@ -432,13 +432,13 @@ void TstAboutBox::imagesIlisibles()
     QCOMPARE(gauches(about), enPixels(gauchesArrivee));
 }
 
-void TstAboutBox::departs()
+void TestAboutBox::departs()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QCOMPARE(gauches(about), enPixels(gauchesDepart));
 }
 
-void TstAboutBox::unPasParImage()
+void TestAboutBox::unPasParImage()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
     QTimer *m = minuterie(about);
@@ -470,7 +470,7 @@ void TstAboutBox::unPasParImage()
     QCOMPARE(attendus, gauchesArrivee);
 }
 
-void TstAboutBox::panneauQuiCoupe()
+void TestAboutBox::panneauQuiCoupe()
 {
     // Nothing of the lines shows outside the panel's inside: neither at the start, when they
     // are all out of sight, nor at the end.
@@ -498,7 +498,7 @@ void TstAboutBox::panneauQuiCoupe()
     }
 }
 
-void TstAboutBox::deuxiemeOuverture()
+void TestAboutBox::deuxiemeOuverture()
 {
     AboutBox *about = ouvrir();
     QTRY_VERIFY(gauches(about) != enPixels(gauchesDepart));
@@ -521,7 +521,7 @@ void TstAboutBox::deuxiemeOuverture()
     QCOMPARE(gauches(about), enPixels(gauchesArrivee));
 }
 
-void TstAboutBox::reouvertureRejoueTout()
+void TestAboutBox::reouvertureRejoueTout()
 {
     QPointer<AboutBox> premiere = ouvrir();
     finirGlissement(premiere);
@@ -538,7 +538,7 @@ void TstAboutBox::reouvertureRejoueTout()
     QCOMPARE(gauches(seconde), enPixels(gauchesArrivee));
 }
 
-void TstAboutBox::ouvertureJusteApresFermeture()
+void TestAboutBox::ouvertureJusteApresFermeture()
 {
     // Closed but not yet deleted: the window is gone for the player, so a new one opens.
     QPointer<AboutBox> premiere = ouvrir();
@@ -552,7 +552,7 @@ void TstAboutBox::ouvertureJusteApresFermeture()
     QCOMPARE(aboutOuvertes(), QList<AboutBox *> {seconde});
 }
 
-void TstAboutBox::focusSurPicture2EtRetour()
+void TestAboutBox::focusSurPicture2EtRetour()
 {
     AboutBox *about = ouvrir();
     finirGlissement(about);
@@ -579,7 +579,7 @@ void TstAboutBox::focusSurPicture2EtRetour()
     QCOMPARE(gauches(about), enPixels(gauchesArrivee));
 }
 
-void TstAboutBox::focusAilleursPendantLeGlissement()
+void TestAboutBox::focusAilleursPendantLeGlissement()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
     CompteurPas compteur(about);
@@ -599,7 +599,7 @@ void TstAboutBox::focusAilleursPendantLeGlissement()
     QCOMPARE(compteur.pas, pasDuGlissement);
 }
 
-void TstAboutBox::fermeture_data()
+void TestAboutBox::fermeture_data()
 {
     QTest::addColumn<int>("touche");
     QTest::addColumn<QString>("texte");
@@ -642,7 +642,7 @@ void TstAboutBox::fermeture_data()
     QTest::newRow("letter on Picture2") << int(Qt::Key_A) << "a" << aucun << true << false;
 }
 
-void TstAboutBox::fermeture()
+void TestAboutBox::fermeture()
 {
     QFETCH(int, touche);
     QFETCH(QString, texte);
@@ -667,7 +667,7 @@ void TstAboutBox::fermeture()
     }
 }
 
-void TstAboutBox::fermetureEnPleinGlissement_data()
+void TestAboutBox::fermetureEnPleinGlissement_data()
 {
     QTest::addColumn<QString>("moyen");
     QTest::newRow("OK") << "OK";
@@ -676,7 +676,7 @@ void TstAboutBox::fermetureEnPleinGlissement_data()
     QTest::newRow("inside a step") << "inside a step";
 }
 
-void TstAboutBox::fermetureEnPleinGlissement()
+void TestAboutBox::fermetureEnPleinGlissement()
 {
     QFETCH(QString, moyen);
     QPointer<AboutBox> about = ouvrir();
@@ -710,7 +710,7 @@ void TstAboutBox::fermetureEnPleinGlissement()
     QVERIFY(aboutOuvertes().isEmpty());
 }
 
-void TstAboutBox::fenetrePrincipaleUtilisable()
+void TestAboutBox::fenetrePrincipaleUtilisable()
 {
     QWidget principale;
     principale.setGeometry(500, 100, 300, 200);
@@ -740,7 +740,7 @@ void TstAboutBox::fenetrePrincipaleUtilisable()
     QCOMPARE(gauches(about), enPixels(gauchesArrivee));
 }
 
-void TstAboutBox::capture()
+void TestAboutBox::capture()
 {
     allerDans(QStringLiteral(DOSSIER_DONNEES));
     AboutBox *about = ouvrir();
@@ -750,5 +750,5 @@ void TstAboutBox::capture()
     QVERIFY(QFileInfo(fichier).size() > 0);
 }
 
-QTEST_MAIN(TstAboutBox)
+QTEST_MAIN(TestAboutBox)
 #include "tst_aboutbox.moc"

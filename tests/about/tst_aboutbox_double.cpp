@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstAboutBoxDouble : public QObject {
+class TestAboutBoxDouble : public QObject {
     Q_OBJECT
 private slots:
     void imagesDoublees_data();
@@ -26,7 +26,7 @@ void ecrireImage(const QString &nom, int cote, QColor couleur, const char *forma
 
 } // namespace
 
-void TstAboutBoxDouble::imagesDoublees_data()
+void TestAboutBoxDouble::imagesDoublees_data()
 {
     QTest::addColumn<bool>("doubles");
     QTest::addColumn<qreal>("ratio");
@@ -35,7 +35,7 @@ void TstAboutBoxDouble::imagesDoublees_data()
     QTest::newRow("without them") << false << 1.0 << QColor(Qt::red);
 }
 
-void TstAboutBoxDouble::imagesDoublees()
+void TestAboutBoxDouble::imagesDoublees()
 {
     QFETCH(bool, doubles);
     QFETCH(qreal, ratio);
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    TstAboutBoxDouble t;
+    TestAboutBoxDouble t;
     return QTest::qExec(&t, argc, argv);
 }
 

@@ -17,7 +17,7 @@ std::array<float, 3> gauches(const Glissement &g)
 
 } // namespace
 
-class TstGlissement : public QObject {
+class TestGlissement : public QObject {
     Q_OBJECT
 private slots:
     void departsHorsDuPanneau();
@@ -27,7 +27,7 @@ private slots:
     void relanceApresLaFin();
 };
 
-void TstGlissement::departsHorsDuPanneau()
+void TestGlissement::departsHorsDuPanneau()
 {
     const Glissement g;
     QCOMPARE(g.gauche(Ligne::Label2), -2500.0f);
@@ -36,7 +36,7 @@ void TstGlissement::departsHorsDuPanneau()
     QVERIFY(!g.fini());
 }
 
-void TstGlissement::chaqueLigne_data()
+void TestGlissement::chaqueLigne_data()
 {
     QTest::addColumn<Ligne>("ligne");
     QTest::addColumn<float>("arrivee");
@@ -49,7 +49,7 @@ void TstGlissement::chaqueLigne_data()
     QTest::newRow("Label4 from the left") << Ligne::Label4 << 150.0f << 53 << 1.0f;
 }
 
-void TstGlissement::chaqueLigne()
+void TestGlissement::chaqueLigne()
 {
     QFETCH(Ligne, ligne);
     QFETCH(float, arrivee);
@@ -72,7 +72,7 @@ void TstGlissement::chaqueLigne()
     QVERIFY(g.fini());
 }
 
-void TstGlissement::uneLigneApresLAutre()
+void TestGlissement::uneLigneApresLAutre()
 {
     Glissement g;
     int pas = 0;
@@ -96,7 +96,7 @@ void TstGlissement::uneLigneApresLAutre()
     QCOMPARE(pas, 53 + 78 + 53);
 }
 
-void TstGlissement::relanceApresLaFin()
+void TestGlissement::relanceApresLaFin()
 {
     Glissement g;
     while (g.avancer()) { }
@@ -106,5 +106,5 @@ void TstGlissement::relanceApresLaFin()
     QCOMPARE(gauches(g), fin);
 }
 
-QTEST_APPLESS_MAIN(TstGlissement)
+QTEST_APPLESS_MAIN(TestGlissement)
 #include "tst_glissement.moc"

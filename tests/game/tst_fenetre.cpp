@@ -392,12 +392,35 @@ void TestFenetre::imagesManquantes()
     QCOMPARE(b.boite.boites.size(), 1);
 }
 
+// The window's picture, as the README's screenshots are taken: the whole window at its size,
+// every card showing the same back, then twenty different faces each shown twice.
 void TestFenetre::captureDEcran()
 {
     Banc b;
-    QVERIFY(b.jeu->grab().save(QStringLiteral(DOSSIER_BUILD "/paironde.png")));
+    const qreal echelle = b.jeu->devicePixelRatioF();
+    auto carteSur = [&](const QImage &image, int c) {
+        const QRect place(b.carte(c)->mapTo(b.jeu.get(), QPoint()), b.carte(c)->size());
+        return image.copy(QRect(place.topLeft() * echelle, place.size() * echelle));
+    };
+
+    const QImage dos = b.jeu->grab().toImage();
+    QCOMPARE(dos.size(), b.jeu->size() * echelle);
+    for (int c = 1; c < NbCartes; ++c)
+        QVERIFY2(carteSur(dos, c) == carteSur(dos, 0), qPrintable(QString::number(c)));
+    QVERIFY(dos.save(QStringLiteral(DOSSIER_BUILD "/paironde.png")));
+
     b.jeu->Affiche();
-    QVERIFY(b.jeu->grab().save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
+    const QImage faces = b.jeu->grab().toImage();
+    QList<QImage> vues;
+    for (int c = 0; c < NbCartes; ++c) {
+        const QImage face = carteSur(faces, c);
+        QVERIFY2(face != carteSur(dos, c), qPrintable(QString::number(c)));
+        QCOMPARE(face, carteSur(faces, b.partenaire(c)));
+        if (!vues.contains(face))
+            vues.append(face);
+    }
+    QCOMPARE(vues.size(), NbPairesParPartie);
+    QVERIFY(faces.save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -30,7 +30,7 @@ bool refusable()
 
 } // namespace
 
-class TstAccesFichier : public QObject
+class TestAccesFichier : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private:
     QTemporaryDir m_dossier;
 };
 
-void TstAccesFichier::initTestCase()
+void TestAccesFichier::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
     // The devices look at the files as their user, who must reach the folder.
@@ -69,14 +69,14 @@ void TstAccesFichier::initTestCase()
     QVERIFY(QDir::setCurrent(m_dossier.path()));
 }
 
-void TstAccesFichier::cleanupTestCase()
+void TestAccesFichier::cleanupTestCase()
 {
     // Else the closed folder would stay behind.
     QFile::setPermissions(QDir(m_dossier.path()).filePath("cache"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void TstAccesFichier::acces_data()
+void TestAccesFichier::acces_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<ErreurMci>("attendu");
@@ -95,7 +95,7 @@ void TstAccesFichier::acces_data()
             << "cache/son.wav" << ErreurMci::AccesRefuse << true;
 }
 
-void TstAccesFichier::acces()
+void TestAccesFichier::acces()
 {
     QFETCH(QString, fichier);
     QFETCH(ErreurMci, attendu);
@@ -105,7 +105,7 @@ void TstAccesFichier::acces()
     QCOMPARE(fabriqueGStreamer(QStringLiteral("fakesink"))->acces(fichier), attendu);
 }
 
-void TstAccesFichier::sonInterditDonneSesTroisBoites()
+void TestAccesFichier::sonInterditDonneSesTroisBoites()
 {
     if (!refusable())
         QSKIP("root reads every file, and could not become nobody here");
@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
     QTemporaryDir execution;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
     QGuiApplication application(argc, argv);
-    TstAccesFichier test;
+    TestAccesFichier test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(ErreurMci)
 Q_DECLARE_METATYPE(Verbe)
 Q_DECLARE_METATYPE(std::optional<TypePeripherique>)
 
-class TstCommandesMci : public QObject
+class TestCommandesMci : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void codeInconnuGardeUnTexte();
 };
 
-void TstCommandesMci::commandesValides_data()
+void TestCommandesMci::commandesValides_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<Verbe>("verbe");
@@ -89,7 +89,7 @@ void TstCommandesMci::commandesValides_data()
             << "close all wait" << Verbe::Fermer << "all" << aucun << "" << true << false << true;
 }
 
-void TstCommandesMci::commandesValides()
+void TestCommandesMci::commandesValides()
 {
     QFETCH(QString, texte);
     const CommandeAnalysee analyse = analyserCommande(texte);
@@ -105,7 +105,7 @@ void TstCommandesMci::commandesValides()
     QTEST(c.tous, "tous");
 }
 
-void TstCommandesMci::commandesFautives_data()
+void TestCommandesMci::commandesFautives_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<ErreurMci>("erreur");
@@ -142,7 +142,7 @@ void TstCommandesMci::commandesFautives_data()
     QTest::newRow("unknown type") << "open a.mid type cdaudio alias song" << ErreurMci::TypeInconnu;
 }
 
-void TstCommandesMci::commandesFautives()
+void TestCommandesMci::commandesFautives()
 {
     QFETCH(QString, texte);
     const CommandeAnalysee analyse = analyserCommande(texte);
@@ -150,7 +150,7 @@ void TstCommandesMci::commandesFautives()
     QVERIFY(!analyse.valide());
 }
 
-void TstCommandesMci::typeDepuisExtension_data()
+void TestCommandesMci::typeDepuisExtension_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<std::optional<TypePeripherique>>("type");
@@ -166,13 +166,13 @@ void TstCommandesMci::typeDepuisExtension_data()
     QTest::newRow("dotted folder") << "sons.wav/fichier" << std::optional<TypePeripherique>();
 }
 
-void TstCommandesMci::typeDepuisExtension()
+void TestCommandesMci::typeDepuisExtension()
 {
     QFETCH(QString, fichier);
     QTEST(::typeDepuisExtension(fichier), "type");
 }
 
-void TstCommandesMci::chaqueErreurASonTexte()
+void TestCommandesMci::chaqueErreurASonTexte()
 {
     QSet<QString> vus;
     for (quint32 code = 1; code <= quint32(ErreurMci::AccesRefuse); ++code) {
@@ -184,7 +184,7 @@ void TstCommandesMci::chaqueErreurASonTexte()
     QVERIFY(!vus.contains(texteErreurMci(0)));
 }
 
-void TstCommandesMci::codeInconnuGardeUnTexte()
+void TestCommandesMci::codeInconnuGardeUnTexte()
 {
     // Beyond 16 bits too: the code is named in the text, so two unknown codes never read alike.
     const QString texte = texteErreurMci(0x12345);
@@ -194,5 +194,5 @@ void TstCommandesMci::codeInconnuGardeUnTexte()
         QVERIFY(texte != texteErreurMci(code));
 }
 
-QTEST_GUILESS_MAIN(TstCommandesMci)
+QTEST_GUILESS_MAIN(TestCommandesMci)
 #include "tst_commandes_mci.moc"

@@ -45,7 +45,7 @@ struct CompteurPeintures : QObject
 
 } // namespace
 
-class TstFenetreVideo : public QObject
+class TestFenetreVideo : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private slots:
     void toucheEtClicDemandentLaFin();
 };
 
-void TstFenetreVideo::imageAjusteeEtCentree_data()
+void TestFenetreVideo::imageAjusteeEtCentree_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QRect>("place");
@@ -68,7 +68,7 @@ void TstFenetreVideo::imageAjusteeEtCentree_data()
     QTest::newRow("no picture") << QSize() << QRect();
 }
 
-void TstFenetreVideo::imageAjusteeEtCentree()
+void TestFenetreVideo::imageAjusteeEtCentree()
 {
     QFETCH(QSize, image);
     QFETCH(QRect, place);
@@ -88,7 +88,7 @@ void TstFenetreVideo::imageAjusteeEtCentree()
         QCOMPARE(fenetre.sizeHint(), image);
 }
 
-void TstFenetreVideo::imagesVenuesDUnAutreFil()
+void TestFenetreVideo::imagesVenuesDUnAutreFil()
 {
     FenetreVideo fenetre;
     fenetre.resize(tailleFenetre);
@@ -111,7 +111,7 @@ void TstFenetreVideo::imagesVenuesDUnAutreFil()
     QCOMPARE(fenetre.grab().toImage().pixelColor(200, 150), couleur);
 }
 
-void TstFenetreVideo::toucheEtClicDemandentLaFin()
+void TestFenetreVideo::toucheEtClicDemandentLaFin()
 {
     FenetreVideo fenetre;
     fenetre.show();
@@ -128,5 +128,5 @@ void TstFenetreVideo::toucheEtClicDemandentLaFin()
     QVERIFY(fenetre.isVisible());
 }
 
-QTEST_MAIN(TstFenetreVideo)
+QTEST_MAIN(TestFenetreVideo)
 #include "tst_fenetre_video.moc"

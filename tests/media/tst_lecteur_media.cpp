@@ -32,7 +32,7 @@ public:
 
 } // namespace
 
-class TstLecteurMedia : public QObject
+class TestLecteurMedia : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<LecteurMedia> m_lecteur;
 };
 
-void TstLecteurMedia::init()
+void TestLecteurMedia::init()
 {
     auto fabrique = std::make_unique<FabriqueFactice>();
     m_fabrique = fabrique.get();
@@ -67,14 +67,14 @@ void TstLecteurMedia::init()
     m_lecteur = std::make_unique<LecteurMedia>(*m_mci, m_boite);
 }
 
-void TstLecteurMedia::cleanup()
+void TestLecteurMedia::cleanup()
 {
     m_lecteur.reset();
     m_mci.reset();
     m_fabrique = nullptr;
 }
 
-void TstLecteurMedia::commandesSelonLExtension_data()
+void TestLecteurMedia::commandesSelonLExtension_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QStringList>("commandes");
@@ -99,7 +99,7 @@ void TstLecteurMedia::commandesSelonLExtension_data()
                                                       "play song wait", "close song"};
 }
 
-void TstLecteurMedia::commandesSelonLExtension()
+void TestLecteurMedia::commandesSelonLExtension()
 {
     QFETCH(QString, fichier);
     m_lecteur->FichierMedia = fichier;
@@ -116,7 +116,7 @@ void TstLecteurMedia::commandesSelonLExtension()
     QCOMPARE(m_fabrique->journal().first(), QStringLiteral("open ") + fichier);
 }
 
-void TstLecteurMedia::rienPourLesAutresNoms_data()
+void TestLecteurMedia::rienPourLesAutresNoms_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::newRow("empty") << "";
@@ -128,7 +128,7 @@ void TstLecteurMedia::rienPourLesAutresNoms_data()
     QTest::newRow("no dot") << "sonwav0";
 }
 
-void TstLecteurMedia::rienPourLesAutresNoms()
+void TestLecteurMedia::rienPourLesAutresNoms()
 {
     QFETCH(QString, fichier);
     m_lecteur->FichierMedia = fichier;
@@ -138,7 +138,7 @@ void TstLecteurMedia::rienPourLesAutresNoms()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void TstLecteurMedia::sonIntrouvableDonneTroisBoites()
+void TestLecteurMedia::sonIntrouvableDonneTroisBoites()
 {
     m_fabrique->rendreIntrouvable("Paironde1.Wav");
     m_lecteur->FichierMedia = "Paironde1.Wav";
@@ -156,7 +156,7 @@ void TstLecteurMedia::sonIntrouvableDonneTroisBoites()
     QVERIFY(m_fabrique->journal().isEmpty());
 }
 
-void TstLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
+void TestLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
 {
     // The alias is taken: open fails, but play and close still act on the device already there.
     QCOMPARE(m_mci->mciSendString("open autre.wav alias wave"), 0u);
@@ -179,7 +179,7 @@ void TstLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
             " [Commande: open texte.mid type sequencer alias song]"));
 }
 
-void TstLecteurMedia::codeHorsDeSeizeBitsMontreSaBoite()
+void TestLecteurMedia::codeHorsDeSeizeBitsMontreSaBoite()
 {
     m_mci->codeForce = 0x12345;
     m_lecteur->EnvoyerCommandeMCI("play wave wait");
@@ -193,7 +193,7 @@ void TstLecteurMedia::codeHorsDeSeizeBitsMontreSaBoite()
     QCOMPARE(m_boite.boites.at(1).titre, QStringLiteral("Erreur MCI"));
 }
 
-void TstLecteurMedia::curseurOccupePendantEtRenduApres_data()
+void TestLecteurMedia::curseurOccupePendantEtRenduApres_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<bool>("introuvable");
@@ -203,7 +203,7 @@ void TstLecteurMedia::curseurOccupePendantEtRenduApres_data()
     QTest::newRow("film missing") << "film.avi" << true;
 }
 
-void TstLecteurMedia::curseurOccupePendantEtRenduApres()
+void TestLecteurMedia::curseurOccupePendantEtRenduApres()
 {
     QFETCH(QString, fichier);
     QFETCH(bool, introuvable);
@@ -219,7 +219,7 @@ void TstLecteurMedia::curseurOccupePendantEtRenduApres()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void TstLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
+void TestLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
 {
     m_lecteur->EnvoyerCommandeMCI("close all");
     m_lecteur->EnvoyerCommandeMCI("open son.wav alias wave");
@@ -229,5 +229,5 @@ void TstLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
                                             + " [Commande: jouer wave]"}));
 }
 
-QTEST_MAIN(TstLecteurMedia)
+QTEST_MAIN(TestLecteurMedia)
 #include "tst_lecteur_media.moc"

@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-class TstLectureGStreamer : public QObject
+class TestLectureGStreamer : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<Mci> m_mci;
 };
 
-void TstLectureGStreamer::initTestCase()
+void TestLectureGStreamer::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
     const QDir d(m_dossier.path());
@@ -109,18 +109,18 @@ void TstLectureGStreamer::initTestCase()
     QVERIFY(QDir::setCurrent(m_dossier.path()));
 }
 
-void TstLectureGStreamer::init()
+void TestLectureGStreamer::init()
 {
     m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette));
 }
 
-void TstLectureGStreamer::cleanup()
+void TestLectureGStreamer::cleanup()
 {
     m_mci.reset();
     QVERIFY(!fenetreVisible());
 }
 
-void TstLectureGStreamer::sonAttenduJusquaSaFin()
+void TestLectureGStreamer::sonAttenduJusquaSaFin()
 {
     QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
     QElapsedTimer chrono;
@@ -131,7 +131,7 @@ void TstLectureGStreamer::sonAttenduJusquaSaFin()
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::attenteDessineEtRetientLeReste()
+void TestLectureGStreamer::attenteDessineEtRetientLeReste()
 {
     Sonde sonde;
     QPushButton bouton(QStringLiteral("OK"));
@@ -179,7 +179,7 @@ void TstLectureGStreamer::attenteDessineEtRetientLeReste()
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::fermetureArreteLeSon()
+void TestLectureGStreamer::fermetureArreteLeSon()
 {
     QVERIFY(fixtures::ecrireWavSilencieux("heure.wav", 3600));
     Sonde sonde;
@@ -201,7 +201,7 @@ void TstLectureGStreamer::fermetureArreteLeSon()
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::midiJoueJusquaSaFin()
+void TestLectureGStreamer::midiJoueJusquaSaFin()
 {
     QCOMPARE(m_mci->mciSendString("open air.mid type sequencer alias song"), 0u);
     QElapsedTimer chrono;
@@ -214,7 +214,7 @@ void TstLectureGStreamer::midiJoueJusquaSaFin()
     QCOMPARE(m_mci->mciSendString("close song"), 0u);
 }
 
-void TstLectureGStreamer::fichierIllisibleRefuseALOuverture_data()
+void TestLectureGStreamer::fichierIllisibleRefuseALOuverture_data()
 {
     QTest::addColumn<QString>("commande");
     QTest::newRow("text as wav") << "open texte.wav alias wave";
@@ -225,7 +225,7 @@ void TstLectureGStreamer::fichierIllisibleRefuseALOuverture_data()
     QTest::newRow("text played as film") << "play texte.avi fullscreen";
 }
 
-void TstLectureGStreamer::fichierIllisibleRefuseALOuverture()
+void TestLectureGStreamer::fichierIllisibleRefuseALOuverture()
 {
     QFETCH(QString, commande);
     QCOMPARE(m_mci->mciSendString(commande), code(ErreurMci::FormatIllisible));
@@ -236,7 +236,7 @@ void TstLectureGStreamer::fichierIllisibleRefuseALOuverture()
     QCOMPARE(m_mci->mciSendString("close film"), code(ErreurMci::AliasInconnu));
 }
 
-void TstLectureGStreamer::fichierIntrouvable()
+void TestLectureGStreamer::fichierIntrouvable()
 {
     QCOMPARE(m_mci->mciSendString("open absent.wav alias wave"),
              code(ErreurMci::FichierIntrouvable));
@@ -248,7 +248,7 @@ void TstLectureGStreamer::fichierIntrouvable()
              code(ErreurMci::FichierIntrouvable));
 }
 
-void TstLectureGStreamer::sortieIndisponible()
+void TestLectureGStreamer::sortieIndisponible()
 {
     Mci mci(fabriqueGStreamer(QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), code(ErreurMci::SortieIndisponible));
@@ -257,14 +257,14 @@ void TstLectureGStreamer::sortieIndisponible()
              code(ErreurMci::PeripheriqueIndisponible));
 }
 
-void TstLectureGStreamer::nomAvecBlancs()
+void TestLectureGStreamer::nomAvecBlancs()
 {
     QCOMPARE(m_mci->mciSendString("open \"la fin.wav\" alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
+void TestLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
 {
     QElapsedTimer chrono;
     chrono.start();
@@ -288,7 +288,7 @@ void TstLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
     QVERIFY(!fenetre);
 }
 
-void TstLectureGStreamer::filmFermeParEchap()
+void TestLectureGStreamer::filmFermeParEchap()
 {
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
     const QPointer<FenetreVideo> fenetre = fenetreVisible();
@@ -305,7 +305,7 @@ void TstLectureGStreamer::filmFermeParEchap()
     QVERIFY(!fenetreVisible());
 }
 
-void TstLectureGStreamer::filmFermeParUnClic()
+void TestLectureGStreamer::filmFermeParUnClic()
 {
     QCOMPARE(m_mci->mciSendString("open film.avi alias film"), 0u);
     QVERIFY(!fenetreVisible());
@@ -324,14 +324,14 @@ void TstLectureGStreamer::filmFermeParUnClic()
     QVERIFY(!fenetre);
 }
 
-void TstLectureGStreamer::filmDemesureRamene_data()
+void TestLectureGStreamer::filmDemesureRamene_data()
 {
     QTest::addColumn<QSize>("taille");
     QTest::newRow("too wide") << QSize(6000, 60);
     QTest::newRow("too tall") << QSize(48, 4800);
 }
 
-void TstLectureGStreamer::filmDemesureRamene()
+void TestLectureGStreamer::filmDemesureRamene()
 {
     QFETCH(QSize, taille);
     // Films are played by what they hold, whatever their name says.
@@ -349,7 +349,7 @@ void TstLectureGStreamer::filmDemesureRamene()
     QCOMPARE(m_mci->mciSendString("close film"), 0u);
 }
 
-void TstLectureGStreamer::fermerToutDetruitLaFenetre()
+void TestLectureGStreamer::fermerToutDetruitLaFenetre()
 {
     QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave"), 0u);
@@ -361,7 +361,7 @@ void TstLectureGStreamer::fermerToutDetruitLaFenetre()
     QCOMPARE(m_mci->mciSendString("close wave"), code(ErreurMci::AliasInconnu));
 }
 
-void TstLectureGStreamer::destructionDuLecteurDetruitLaFenetre()
+void TestLectureGStreamer::destructionDuLecteurDetruitLaFenetre()
 {
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
     const QPointer<FenetreVideo> fenetre = fenetreVisible();
@@ -370,7 +370,7 @@ void TstLectureGStreamer::destructionDuLecteurDetruitLaFenetre()
     QVERIFY(!fenetre);
 }
 
-void TstLectureGStreamer::jouerFichierSonSansBoite()
+void TestLectureGStreamer::jouerFichierSonSansBoite()
 {
     BoiteEnregistree boite;
     LecteurMedia lecteur(*m_mci, boite);
@@ -394,7 +394,7 @@ void TstLectureGStreamer::jouerFichierSonSansBoite()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void TstLectureGStreamer::sonIllisibleDonneSesBoites()
+void TestLectureGStreamer::sonIllisibleDonneSesBoites()
 {
     BoiteEnregistree boite;
     LecteurMedia lecteur(*m_mci, boite);
@@ -409,7 +409,7 @@ void TstLectureGStreamer::sonIllisibleDonneSesBoites()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void TstLectureGStreamer::deuxFabriquesSansRisque()
+void TestLectureGStreamer::deuxFabriquesSansRisque()
 {
     Mci autre(fabriqueGStreamer(sortieMuette));
     QCOMPARE(autre.mciSendString("open son.wav alias wave"), 0u);
@@ -418,7 +418,7 @@ void TstLectureGStreamer::deuxFabriquesSansRisque()
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::sortieParDefautSansCarteSon()
+void TestLectureGStreamer::sortieParDefautSansCarteSon()
 {
     // With no sound card the automatic output falls back to a silent one that keeps real time.
     Mci mci(fabriqueGStreamer());
@@ -431,7 +431,7 @@ void TstLectureGStreamer::sortieParDefautSansCarteSon()
     QCOMPARE(mci.mciSendString("close wave"), 0u);
 }
 
-void TstLectureGStreamer::sonDeVictoire()
+void TestLectureGStreamer::sonDeVictoire()
 {
     const QString source = QStringLiteral(DOSSIER_DONNEES "/Paironde1.Wav");
     if (!QFileInfo::exists(source))
@@ -444,5 +444,5 @@ void TstLectureGStreamer::sonDeVictoire()
     QVERIFY2(boite.boites.isEmpty(), qPrintable(boite.textes().join('\n')));
 }
 
-QTEST_MAIN(TstLectureGStreamer)
+QTEST_MAIN(TestLectureGStreamer)
 #include "tst_lecture_gstreamer.moc"

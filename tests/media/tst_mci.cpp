@@ -13,7 +13,7 @@ quint32 code(ErreurMci e)
 
 } // namespace
 
-class TstMci : public QObject
+class TestMci : public QObject
 {
     Q_OBJECT
 
@@ -42,20 +42,20 @@ private:
     std::unique_ptr<Mci> m_mci;
 };
 
-void TstMci::init()
+void TestMci::init()
 {
     auto fabrique = std::make_unique<FabriqueFactice>();
     m_fabrique = fabrique.get();
     m_mci = std::make_unique<Mci>(std::move(fabrique));
 }
 
-void TstMci::cleanup()
+void TestMci::cleanup()
 {
     m_mci.reset();
     m_fabrique = nullptr;
 }
 
-void TstMci::ouvrirJouerFermer()
+void TestMci::ouvrirJouerFermer()
 {
     QCOMPARE(m_mci->mciSendString("open Paironde1.Wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
@@ -66,7 +66,7 @@ void TstMci::ouvrirJouerFermer()
     QCOMPARE(m_mci->mciSendString("play wave"), code(ErreurMci::AliasInconnu));
 }
 
-void TstMci::aliasSansDistinctionDeCasse()
+void TestMci::aliasSansDistinctionDeCasse()
 {
     QCOMPARE(m_mci->mciSendString("open air.mid type sequencer alias Song"), 0u);
     QCOMPARE(m_mci->mciSendString("PLAY SONG WAIT"), 0u);
@@ -74,7 +74,7 @@ void TstMci::aliasSansDistinctionDeCasse()
     QCOMPARE(m_fabrique->journal(), QStringList({"open air.mid", "play air.mid", "close air.mid"}));
 }
 
-void TstMci::aliasDejaOuvert()
+void TestMci::aliasDejaOuvert()
 {
     QCOMPARE(m_mci->mciSendString("open un.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("open deux.wav alias WAVE"), code(ErreurMci::AliasDejaOuvert));
@@ -86,7 +86,7 @@ void TstMci::aliasDejaOuvert()
     QCOMPARE(m_mci->mciSendString("open deux.wav alias wave"), 0u);
 }
 
-void TstMci::aliasInconnu_data()
+void TestMci::aliasInconnu_data()
 {
     QTest::addColumn<QString>("commande");
     QTest::newRow("play") << "play wave wait";
@@ -95,14 +95,14 @@ void TstMci::aliasInconnu_data()
     QTest::newRow("close of a file never opened") << "close son.wav";
 }
 
-void TstMci::aliasInconnu()
+void TestMci::aliasInconnu()
 {
     QFETCH(QString, commande);
     QCOMPARE(m_mci->mciSendString(commande), code(ErreurMci::AliasInconnu));
     QVERIFY(m_fabrique->journal().isEmpty());
 }
 
-void TstMci::fichierIntrouvable()
+void TestMci::fichierIntrouvable()
 {
     m_fabrique->rendreIntrouvable("absent.wav");
     QCOMPARE(m_mci->mciSendString("open absent.wav alias wave"),
@@ -112,7 +112,7 @@ void TstMci::fichierIntrouvable()
     QVERIFY(m_fabrique->journal().isEmpty());
 }
 
-void TstMci::formatIllisible()
+void TestMci::formatIllisible()
 {
     m_fabrique->rendreIllisible("texte.wav");
     QCOMPARE(m_mci->mciSendString("open texte.wav alias wave"), code(ErreurMci::FormatIllisible));
@@ -121,21 +121,21 @@ void TstMci::formatIllisible()
     QCOMPARE(m_mci->mciSendString("open autre.wav alias wave"), 0u);
 }
 
-void TstMci::extensionSansPeripherique()
+void TestMci::extensionSansPeripherique()
 {
     QCOMPARE(m_mci->mciSendString("open notes.txt alias x"), code(ErreurMci::ExtensionInconnue));
     QCOMPARE(m_mci->mciSendString("play notes.txt"), code(ErreurMci::ExtensionInconnue));
     QVERIFY(m_fabrique->journal().isEmpty());
 }
 
-void TstMci::typeImposeMalgreLExtension()
+void TestMci::typeImposeMalgreLExtension()
 {
     QCOMPARE(m_mci->mciSendString("open musique.dat type sequencer alias song"), 0u);
     QCOMPARE(m_mci->mciSendString("play song wait"), 0u);
     QCOMPARE(m_fabrique->journal(), QStringList({"open musique.dat", "play musique.dat"}));
 }
 
-void TstMci::ouvrirSansAliasPrendLeNomDuFichier()
+void TestMci::ouvrirSansAliasPrendLeNomDuFichier()
 {
     QCOMPARE(m_mci->mciSendString("open son.wav"), 0u);
     QCOMPARE(m_mci->mciSendString("play SON.WAV wait"), 0u);
@@ -143,7 +143,7 @@ void TstMci::ouvrirSansAliasPrendLeNomDuFichier()
     QCOMPARE(m_fabrique->journal(), QStringList({"open son.wav", "play son.wav", "close son.wav"}));
 }
 
-void TstMci::jouerUnFichierLOuvreEtLeFerme()
+void TestMci::jouerUnFichierLOuvreEtLeFerme()
 {
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
     QCOMPARE(m_fabrique->journal(), QStringList({"open film.avi", "play film.avi"}));
@@ -154,13 +154,13 @@ void TstMci::jouerUnFichierLOuvreEtLeFerme()
     QCOMPARE(m_mci->mciSendString("close film.avi"), code(ErreurMci::AliasInconnu));
 }
 
-void TstMci::jouerUnFichierQuiAttendLeFermeAussitot()
+void TestMci::jouerUnFichierQuiAttendLeFermeAussitot()
 {
     QCOMPARE(m_mci->mciSendString("play son.wav wait"), 0u);
     QCOMPARE(m_fabrique->journal(), QStringList({"open son.wav", "play son.wav", "close son.wav"}));
 }
 
-void TstMci::fermerTout()
+void TestMci::fermerTout()
 {
     QCOMPARE(m_mci->mciSendString("close all"), 0u);
     QCOMPARE(m_mci->mciSendString("open un.wav alias wave"), 0u);
@@ -171,7 +171,7 @@ void TstMci::fermerTout()
     QCOMPARE(m_mci->mciSendString("play song"), code(ErreurMci::AliasInconnu));
 }
 
-void TstMci::nomsAvecBlancs()
+void TestMci::nomsAvecBlancs()
 {
     QCOMPARE(m_mci->mciSendString("open \"la fin.wav\" alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave wait"), 0u);
@@ -184,7 +184,7 @@ void TstMci::nomsAvecBlancs()
     QCOMPARE(m_mci->mciSendString("open la fin.wav alias x"), code(ErreurMci::MotCleInconnu));
 }
 
-void TstMci::erreurDAnalyseNeTouchePasAuxPeripheriques()
+void TestMci::erreurDAnalyseNeTouchePasAuxPeripheriques()
 {
     QCOMPARE(m_mci->mciSendString("open un.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("stop wave"), code(ErreurMci::VerbeInconnu));
@@ -193,5 +193,5 @@ void TstMci::erreurDAnalyseNeTouchePasAuxPeripheriques()
     QCOMPARE(m_fabrique->journal(), QStringList({"open un.wav", "play un.wav"}));
 }
 
-QTEST_GUILESS_MAIN(TstMci)
+QTEST_GUILESS_MAIN(TestMci)
 #include "tst_mci.moc"

@@ -86,7 +86,7 @@ QStringList contenu(const QString &dossier)
 
 } // namespace
 
-class TstServeurSon : public QObject
+class TestServeurSon : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ private:
     QProcess m_serveur;
 };
 
-void TstServeurSon::initTestCase()
+void TestServeurSon::initTestCase()
 {
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
@@ -162,7 +162,7 @@ void TstServeurSon::initTestCase()
     QCOMPARE(m_serveur.state(), QProcess::Running);
 }
 
-void TstServeurSon::cleanupTestCase()
+void TestServeurSon::cleanupTestCase()
 {
     if (m_serveur.state() != QProcess::NotRunning) {
         m_serveur.terminate();
@@ -171,7 +171,7 @@ void TstServeurSon::cleanupTestCase()
     }
 }
 
-void TstServeurSon::sonDeVictoireEntendu()
+void TestServeurSon::sonDeVictoireEntendu()
 {
     const QDir base(m_base.path());
     const QString son = QStringLiteral(DOSSIER_DONNEES "/Paironde1.Wav");
@@ -247,5 +247,5 @@ void TstServeurSon::sonDeVictoireEntendu()
              qPrintable(ecrits.join(u'\n')));
 }
 
-QTEST_MAIN(TstServeurSon)
+QTEST_MAIN(TestServeurSon)
 #include "tst_serveur_son.moc"

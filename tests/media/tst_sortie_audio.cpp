@@ -62,7 +62,7 @@ bool creerSocket(const QString &chemin, bool ecoute, int &descripteur)
 
 } // namespace
 
-class TstSortieAudio : public QObject
+class TestSortieAudio : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private slots:
     void machineSansServeurNiCarte();
 };
 
-void TstSortieAudio::choix_data()
+void TestSortieAudio::choix_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QStringList>("sockets");
@@ -147,7 +147,7 @@ void TstSortieAudio::choix_data()
             << uneCarte << tousLesElements << "pulsesink";
 }
 
-void TstSortieAudio::choix()
+void TestSortieAudio::choix()
 {
     QFETCH(QStringList, variables);
     QFETCH(QStringList, sockets);
@@ -156,7 +156,7 @@ void TstSortieAudio::choix()
     QTEST(choisirSortieAudio(machine(variables, sockets, cartes, elements)), "sortie");
 }
 
-void TstSortieAudio::socketQuiRepond()
+void TestSortieAudio::socketQuiRepond()
 {
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
@@ -178,14 +178,14 @@ void TstSortieAudio::socketQuiRepond()
     QVERIFY(!reel.repond(QString(200, u'x')));
 }
 
-void TstSortieAudio::elementsDeGStreamer()
+void TestSortieAudio::elementsDeGStreamer()
 {
     const EnvironnementSon reel = EnvironnementSon::reel();
     QVERIFY(reel.element("fakesink"));
     QVERIFY(!reel.element("sortiequinexistepas"));
 }
 
-void TstSortieAudio::machineSansServeurNiCarte()
+void TestSortieAudio::machineSansServeurNiCarte()
 {
     const QByteArray cartes = EnvironnementSon::reel().lire(QStringLiteral("/proc/asound/cards"));
     if (!cartes.trimmed().isEmpty() && !cartes.contains("no soundcards"))
@@ -201,5 +201,5 @@ void TstSortieAudio::machineSansServeurNiCarte()
     QCOMPARE(choisirSortieAudio(EnvironnementSon::reel()), QStringLiteral("fakesink sync=true"));
 }
 
-QTEST_GUILESS_MAIN(TstSortieAudio)
+QTEST_GUILESS_MAIN(TestSortieAudio)
 #include "tst_sortie_audio.moc"

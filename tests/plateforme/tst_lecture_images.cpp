@@ -7,7 +7,7 @@
 #include <QTest>
 #include <optional>
 
-class TstLectureImages : public QObject {
+class TestLectureImages : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -31,7 +31,7 @@ void ecrire(const QString &nom, QSize taille, QColor couleur, const char *format
 
 } // namespace
 
-void TstLectureImages::init()
+void TestLectureImages::init()
 {
     m_dossier.emplace();
     QVERIFY(m_dossier->isValid());
@@ -39,13 +39,13 @@ void TstLectureImages::init()
     QVERIFY(QDir::setCurrent(m_dossier->path()));
 }
 
-void TstLectureImages::cleanup()
+void TestLectureImages::cleanup()
 {
     QDir::setCurrent(m_ancien);
     m_dossier.reset();
 }
 
-void TstLectureImages::charger_data()
+void TestLectureImages::charger_data()
 {
     // Which files lie in the directory: a plain picture, its double, and what the double holds.
     QTest::addColumn<bool>("simple");
@@ -66,7 +66,7 @@ void TstLectureImages::charger_data()
     QTest::newRow("nothing at all") << false << "" << 2.0 << QColor() << 1.0;
 }
 
-void TstLectureImages::charger()
+void TestLectureImages::charger()
 {
     QFETCH(bool, simple);
     QFETCH(QString, double_);
@@ -96,5 +96,5 @@ void TstLectureImages::charger()
     QCOMPARE(p.deviceIndependentSize(), QSizeF(113, 146));
 }
 
-QTEST_MAIN(TstLectureImages)
+QTEST_MAIN(TestLectureImages)
 #include "tst_lecture_images.moc"

@@ -64,7 +64,9 @@ class SonLong(bureau.CasBureau):
         def plateau(capture):
             return (all(self.jeu.montre_fond(capture, c) for c in autres(*derniere))
                     and all(self.jeu.face_de(capture, c) for c in derniere))
-        self.attendre_ecran(plateau, quoi="the board drawn again under the box")
+        # Opening the sound comes first, and on a loaded machine with GStreamer's registry still
+        # to be built it takes seconds of its own; the sound lasts 40 minutes.
+        self.attendre_ecran(plateau, delai=60, quoi="the board drawn again under the box")
         self.assertIsNone(self.jeu.processus.poll())
 
     def test_case_de_fermeture_pendant_le_son(self):

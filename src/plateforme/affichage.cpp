@@ -1,6 +1,8 @@
 // Opening the display.
 #include "plateforme/affichage.h"
 
+#include "plateforme/citation.h"
+
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -67,12 +69,12 @@ QString messageEchec(const QStringList &arguments, const QString &plateformeEnv,
     const QString debut = QStringLiteral("Paironde : ");
     if (plateforme.contains(u"wayland") && !plateforme.contains(u"xcb")) {
         const QString nom = waylandEnv.isEmpty() ? QStringLiteral("wayland-0") : waylandEnv;
-        return debut + QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 ».\n").arg(nom);
+        return debut + QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 ».\n").arg(citation::citer(nom));
     }
     if (!plateforme.isEmpty() && !plateforme.contains(u"xcb"))
         return debut
                + QStringLiteral("impossible d'ouvrir l'affichage de la plateforme « %1 ».\n")
-                         .arg(plateforme);
+                         .arg(citation::citer(plateforme));
     QString nom = valeurOption(arguments, u"display");
     if (nom.isEmpty())
         nom = displayEnv;
@@ -80,7 +82,7 @@ QString messageEchec(const QStringList &arguments, const QString &plateformeEnv,
         return debut
                + QStringLiteral("impossible d'ouvrir un affichage : la variable DISPLAY n'est pas "
                                 "définie.\n");
-    return debut + QStringLiteral("impossible d'ouvrir l'affichage « %1 ».\n").arg(nom);
+    return debut + QStringLiteral("impossible d'ouvrir l'affichage « %1 ».\n").arg(citation::citer(nom));
 }
 
 GardeOuverture::GardeOuverture(const QStringList &arguments)

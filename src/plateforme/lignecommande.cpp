@@ -1,6 +1,8 @@
 // The program's command line.
 #include "plateforme/lignecommande.h"
 
+#include "plateforme/citation.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -75,17 +77,17 @@ LigneCommande analyser(const QStringList &arguments, const QString &version)
         const QStringList inconnues = analyseur.unknownOptionNames();
         if (!inconnues.isEmpty())
             return erreur(QStringLiteral("option inconnue « %1 »")
-                                  .arg(telleQuEcrite(arguments, inconnues.constFirst())));
+                                  .arg(citation::citer(telleQuEcrite(arguments, inconnues.constFirst()))));
         // The only other failure: a Qt option given without its value, last on the line.
         return erreur(QStringLiteral("l'option « %1 » attend une valeur")
-                              .arg(arguments.isEmpty() ? QString() : arguments.constLast()));
+                              .arg(citation::citer(arguments.isEmpty() ? QString() : arguments.constLast())));
     }
     if (analyseur.isSet(aide))
         return {LigneCommande::Action::Aide, usage(), 0};
     if (analyseur.isSet(versionOption))
         return {LigneCommande::Action::Version, QStringLiteral("Paironde ") + version + u'\n', 0};
     if (const QStringList reste = analyseur.positionalArguments(); !reste.isEmpty())
-        return erreur(QStringLiteral("argument inattendu « %1 »").arg(reste.constFirst()));
+        return erreur(QStringLiteral("argument inattendu « %1 »").arg(citation::citer(reste.constFirst())));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The command line: the program's two options, Qt's own, and what is refused; the line printed
 // when no display can be opened.
 #include "plateforme/affichage.h"
+#include "plateforme/citation.h"
 #include "plateforme/lignecommande.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ class TestLigneCommande : public QObject
 private slots:
     void analyser_data();
     void analyser();
+    void citer_data();
+    void citer();
     void usageEnFrancais();
     void messageSansAffichage_data();
     void messageSansAffichage();
@@ -61,6 +64,41 @@ void TestLigneCommande::analyser_data()
                                       << "l'option « -platform » attend une valeur";
     QTest::newRow("argument en trop") << ligne({"partie.sav"}) << Action::Erreur << 2
                                       << "argument inattendu « partie.sav »";
+    // What is echoed cannot break the line or drive the terminal.
+    QTest::newRow("saut de ligne dans l'option")
+            << ligne({"--x\nFAUX"}) << Action::Erreur << 2 << "option inconnue « --x\\nFAUX »";
+    QTest::newRow("séquence d'échappement")
+            << ligne({"\x1b]0;titre\x07\x1b[2J"}) << Action::Erreur << 2
+            << "argument inattendu « \\e]0;titre\\u{0007}\\e[2J »";
+    QTest::newRow("argument très long")
+            << QStringList{QStringLiteral("paironde"), QString(100000, u'a')} << Action::Erreur << 2
+            << "« " + QString(citation::LongueurMax, u'a') + "… »";
+}
+
+void TestLigneCommande::citer_data()
+{
+    QTest::addColumn<QString>("brut");
+    QTest::addColumn<QString>("cite");
+    QTest::newRow("texte ordinaire") << "partie.sav" << "partie.sav";
+    QTest::newRow("accents et pictogramme") << "été 🂡" << "été 🂡";
+    QTest::newRow("retour, tabulation") << "a\rb\tc" << "a\\rb\\tc";
+    QTest::newRow("caractères de contrôle") << QStringView(u"\u0000\u007f\u009b", 3).toString()
+                                            << "\\u{0000}\\u{007f}\\u{009b}";
+    QTest::newRow("sens d'écriture inversé") << QString::fromUtf16(u"a\u202eb") << "a\\u{202e}b";
+    QTest::newRow("séparateur de lignes") << QString::fromUtf16(u"a\u2028b") << "a\\u{2028}b";
+    QTest::newRow("moitié de paire isolée") << QString(QChar(0xd800)) << "\\u{d800}";
+    QTest::newRow("tout juste assez court") << QString(citation::LongueurMax, u'b')
+                                            << QString(citation::LongueurMax, u'b');
+    QTest::newRow("pictogrammes coupés entiers")
+            << QString(citation::LongueurMax + 1, u'x').replace(u'x', QStringLiteral("🂡"))
+            << QString(citation::LongueurMax, u'x').replace(u'x', QStringLiteral("🂡")) + u'…';
+}
+
+void TestLigneCommande::citer()
+{
+    QFETCH(QString, brut);
+    QFETCH(QString, cite);
+    QCOMPARE(citation::citer(brut), cite);
 }
 
 void TestLigneCommande::analyser()
@@ -122,6 +160,9 @@ void TestLigneCommande::messageSansAffichage_data()
     QTest::newRow("Wayland sans nom") << seul << "wayland" << QString() << QString()
                                       << "Paironde : impossible d'ouvrir l'affichage Wayland « "
                                          "wayland-0 ».\n";
+    QTest::newRow("nom d'affichage piégé")
+            << seul << QString() << ":0\n\x1b[31mfaux" << QString()
+            << "Paironde : impossible d'ouvrir l'affichage « :0\\n\\e[31mfaux ».\n";
     QTest::newRow("autre plateforme")
             << QStringList{"paironde", "--platform=eglfs"} << QString() << ":0" << QString()
             << "Paironde : impossible d'ouvrir l'affichage de la plateforme « eglfs ».\n";

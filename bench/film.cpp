@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>

@@ -10,7 +10,17 @@ extern "C" {
 
 Q_DECL_EXPORT bool paironde_gstreamer_demarrer()
 {
-    return gst_is_initialized() || gst_init_check(nullptr, nullptr, nullptr);
+    if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
+        return false;
+    // The plug-ins of a sound's pipeline, loaded here rather than when the sound is played.
+    for (const char *nom : {"filesrc", "wavparse", "decodebin", "audioconvert", "audioresample"}) {
+        if (GstElementFactory *fabrique = gst_element_factory_find(nom)) {
+            if (GstPluginFeature *chargee = gst_plugin_feature_load(GST_PLUGIN_FEATURE(fabrique)))
+                gst_object_unref(chargee);
+            gst_object_unref(fabrique);
+        }
+    }
+    return true;
 }
 
 // A plain pointer across the module's C boundary; the program puts it in its owner at once.

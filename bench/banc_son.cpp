@@ -1,7 +1,8 @@
 // The delay of the win sound: from the instant the win box's OK returns to the instant the first
 // sample reaches the sound output. The real window and the real GStreamer devices play a whole
-// game to its win, twice in one fresh process: the first sound pays for starting GStreamer, the
-// second is a sound of a running game.
+// game to its win, twice in one fresh process: the first sound pays for what GStreamer loads with
+// its first pipeline, the second is a sound of a running game. The win box stays open for as long
+// as a quick player reads it, the time the game has to load GStreamer's module meanwhile.
 // usage: bench_son, with QT_QPA_PLATFORM=offscreen; prints "son premier_ms=... second_ms=...".
 //
 // The output is an fdsink that keeps real time, writing into a pipe this program reads: the
@@ -28,14 +29,19 @@ using Montre = std::chrono::steady_clock;
 
 std::atomic<Montre::rep> premierOctet {0};
 
-// Says yes to every box, and notes when the win box is closed.
+// The quickest a player reads the win box and presses its OK.
+constexpr auto lecture = std::chrono::milliseconds(300);
+
+// Says yes to every box, the win box once it has been read, and notes when that one is closed.
 class BoiteChronometree : public BoiteMessage {
 public:
     Montre::time_point ok {};
     int afficher(const QString &, int, const QString &titre) override
     {
-        if (titre == QStringLiteral("Bravo !"))
+        if (titre == QStringLiteral("Bravo !")) {
+            std::this_thread::sleep_for(lecture);
             ok = Montre::now();
+        }
         return Oui;
     }
 };
@@ -99,7 +105,8 @@ int main(int argc, char *argv[])
     BoiteChronometree boite;
     HorlogeSysteme horloge;
     HasardGraine hasard {42};
-    Mci mci(fabriqueGStreamer(QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
+    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
     LecteurMedia media(mci, boite);
     Jeu jeu({boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES));
 

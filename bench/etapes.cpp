@@ -90,7 +90,8 @@ int main(int argc, char *argv[])
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    Mci mci(fabriqueGStreamer());
+    ChargeurGStreamer gstreamer({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueGStreamer(gstreamer));
     LecteurMedia media(mci, boite);
     chrono.etape("media");
 

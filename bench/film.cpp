@@ -3,7 +3,6 @@
 // display server. Prints one line of figures.
 // usage: bench_film [--sortie SINK] [--taille LxH] [--images N] [--serveur PID] [--nom NOM]
 #include "media/fabriquegstreamer.h"
-#include "media/fenetrevideo.h"
 #include "media/mci.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -103,8 +103,10 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
-        auto *fenetre = qobject_cast<FenetreVideo *>(objet);
-        if (event->type() == QEvent::Paint && fenetre != nullptr && !fenetre->image().isNull()) {
+        // The window comes from the GStreamer module: known by its class name, its picture read
+        // as a property.
+        if (event->type() == QEvent::Paint && objet->inherits("FenetreVideo")
+            && !objet->property("image").value<QImage>().isNull()) {
             if (nombre++ == 0)
                 premiereMs = chrono->nsecsElapsed() / 1e6;
         }
@@ -114,7 +116,8 @@ protected:
 
 Mesure parNotreFenetre(const QString &film, const Options &o)
 {
-    Mci mci(fabriqueGStreamer(QStringLiteral("fakesink sync=true")));
+    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
     Peintures peintures;
     QElapsedTimer chrono;
     peintures.chrono = &chrono;
@@ -135,7 +138,7 @@ Mesure parNotreFenetre(const QString &film, const Options &o)
         const QWidgetList fenetres = QApplication::topLevelWidgets();
         if (chrono.elapsed() > 60000
             || std::none_of(fenetres.begin(), fenetres.end(), [](QWidget *w) {
-                   return qobject_cast<FenetreVideo *>(w) && w->isVisible();
+                   return w->inherits("FenetreVideo") && w->isVisible();
                }))
             boucle.quit();
     });

@@ -50,7 +50,9 @@ int main(int argc, char *argv[])
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    Mci mci(fabriqueGStreamer());
+    ChargeurGStreamer gstreamer(
+            ChargeurGStreamer::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
+    Mci mci(fabriqueGStreamer(gstreamer));
     LecteurMedia media(mci, boite);
 
     Jeu jeu({boite, horloge, hasard, media},

@@ -456,6 +456,8 @@ void Jeu::AfficheSco_Change()
 {
     if (!Partie::estGagnant(AfficheSco->text().toInt()))
         return;
+    // The player reads the box while the sound's devices get ready.
+    m_services.media.anticiper();
     m_services.boite.afficher(
         QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
         BoiteMessage::OkSeul, QStringLiteral("Bravo !"));

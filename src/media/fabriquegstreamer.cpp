@@ -1,20 +1,31 @@
 // The GStreamer device factory.
 #include "media/fabriquegstreamer.h"
 
-#include "media/peripheriquegstreamer.h"
-#include "media/sortieaudio.h"
-
 #include <QFile>
-
-#include <gst/gst.h>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-FabriqueGStreamer::FabriqueGStreamer(const QString &sortieAudio, const QString &sortieVideo)
-    : m_sortieAudio(sortieAudio)
+namespace {
+
+// Stands for every device when the module cannot be loaded.
+class PeripheriqueAbsent : public Peripherique
+{
+public:
+    ErreurMci ouvrir() override { return ErreurMci::PeripheriqueIndisponible; }
+    ErreurMci jouer(bool, bool) override { return ErreurMci::PeripheriqueIndisponible; }
+    void fermer() override {}
+    bool termine() const override { return true; }
+};
+
+} // namespace
+
+FabriqueGStreamer::FabriqueGStreamer(ChargeurGStreamer &chargeur, const QString &sortieAudio,
+                                     const QString &sortieVideo)
+    : m_chargeur(chargeur)
+    , m_sortieAudio(sortieAudio)
     , m_sortieVideo(sortieVideo)
 {}
 
@@ -41,18 +52,19 @@ ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
 std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
                                                        const QString &fichier)
 {
-    // GStreamer starts with the first sound, not with the program: most runs never play one.
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
-    // Chosen again for each device: a sound server may have started or stopped meanwhile.
-    const QString sortieAudio = m_sortieAudio.isEmpty()
-                                        ? choisirSortieAudio(EnvironnementSon::reel())
-                                        : m_sortieAudio;
-    return std::make_unique<PeripheriqueGStreamer>(type, fichier, sortieAudio, m_sortieVideo);
+    if (const modulegstreamer::Creer creer = m_chargeur.creer())
+        return std::unique_ptr<Peripherique>(creer(type, fichier, m_sortieAudio, m_sortieVideo));
+    return std::make_unique<PeripheriqueAbsent>();
 }
 
-std::unique_ptr<FabriquePeripheriques> fabriqueGStreamer(const QString &sortieAudio,
+void FabriqueGStreamer::anticiper()
+{
+    m_chargeur.anticiper();
+}
+
+std::unique_ptr<FabriquePeripheriques> fabriqueGStreamer(ChargeurGStreamer &chargeur,
+                                                         const QString &sortieAudio,
                                                          const QString &sortieVideo)
 {
-    return std::make_unique<FabriqueGStreamer>(sortieAudio, sortieVideo);
+    return std::make_unique<FabriqueGStreamer>(chargeur, sortieAudio, sortieVideo);
 }

@@ -15,4 +15,7 @@ public:
     virtual ErreurMci acces(const QString &fichier) const = 0;
     // A device not yet opened; the factory outlives every device it makes.
     virtual std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) = 0;
+    // A sound is coming: whatever the first device needs may start getting ready, without
+    // making the caller wait.
+    virtual void anticiper() {}
 };

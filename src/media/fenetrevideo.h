@@ -9,6 +9,8 @@
 class FenetreVideo : public QWidget
 {
     Q_OBJECT
+    // For whoever holds the window as a plain widget, from outside the module it lives in.
+    Q_PROPERTY(QImage image READ image)
 
 public:
     explicit FenetreVideo(QWidget *parent = nullptr);

@@ -58,6 +58,11 @@ void LecteurMedia::JouerFichier()
     }
 }
 
+void LecteurMedia::anticiper()
+{
+    m_mci.anticiper();
+}
+
 void LecteurMedia::EnvoyerCommandeMCI(const QString &commande)
 {
     const quint32 code = m_mci.mciSendString(commande);

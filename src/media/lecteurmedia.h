@@ -18,6 +18,9 @@ public:
     void JouerFichier();
     // Sends one command; a failure shows its own box, and the caller goes on.
     void EnvoyerCommandeMCI(const QString &commande);
+    // A file will soon be played: the devices get ready meanwhile, so that it starts as quickly
+    // as any later one. Returns at once.
+    void anticiper();
 
 private:
     Mci &m_mci;

@@ -38,6 +38,11 @@ QString Mci::mciGetErrorString(quint32 code) const
     return texteErreurMci(code);
 }
 
+void Mci::anticiper()
+{
+    m_fabrique->anticiper();
+}
+
 ErreurMci Mci::ouvrir(const CommandeMci &c)
 {
     const QString cle = (c.alias.isEmpty() ? c.nom : c.alias).toCaseFolded();

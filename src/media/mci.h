@@ -20,6 +20,8 @@ public:
     // the whole layer.
     virtual quint32 mciSendString(const QString &commande);
     virtual QString mciGetErrorString(quint32 code) const;
+    // Readies the devices for a command that will soon be sent; returns at once.
+    void anticiper();
 
 private:
     struct Ouvert

@@ -18,7 +18,9 @@ MINUTES = 40
 def installer_avec_son_long(source, cible):
     """A copy of the installed program whose win sound is forty minutes of silence, in a sparse
     file that takes no room."""
-    shutil.copytree(os.path.join(source, "bin"), os.path.join(cible, "bin"))
+    # The program and its GStreamer module, in the folders where it looks for each other.
+    for dossier in ("bin", "lib"):
+        shutil.copytree(os.path.join(source, dossier), os.path.join(cible, dossier))
     fichiers = os.path.join(cible, "share", "paironde")
     shutil.copytree(os.path.join(source, "share", "paironde"), fichiers)
     frequence = 22050

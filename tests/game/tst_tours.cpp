@@ -178,6 +178,7 @@ void TestTours::partieJusquALaVictoire()
         bool horlogeEnMarche = false;
         bool tricheActive = false;
         qsizetype sons = -1;
+        int anticipations = -1;
         QString coup;
     } pendantLaBoite;
     b.boite.pendant = [&] {
@@ -192,6 +193,7 @@ void TestTours::partieJusquALaVictoire()
         pendantLaBoite.horlogeEnMarche = minuterie->isActive();
         pendantLaBoite.tricheActive = bouton->isEnabled() && menu->isEnabled();
         pendantLaBoite.sons = b.fabrique->journal().size();
+        pendantLaBoite.anticipations = b.fabrique->anticipations();
         pendantLaBoite.coup = b.etiquette("Coup")->text();
     };
 
@@ -212,6 +214,8 @@ void TestTours::partieJusquALaVictoire()
     QVERIFY(pendantLaBoite.horlogeEnMarche);
     QVERIFY(pendantLaBoite.tricheActive);
     QCOMPARE(pendantLaBoite.sons, 0);
+    // The sound's devices get ready while the player reads the box, once.
+    QCOMPARE(pendantLaBoite.anticipations, 1);
     QCOMPARE(pendantLaBoite.coup, QStringLiteral("Coup 39"));
 
     // Then the sound, played to its end, and the board frozen.

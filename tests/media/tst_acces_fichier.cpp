@@ -43,6 +43,7 @@ private slots:
 
 private:
     QTemporaryDir m_dossier;
+    ChargeurGStreamer m_chargeur {{QStringLiteral(DOSSIER_BUILD)}};
 };
 
 void TestAccesFichier::initTestCase()
@@ -102,14 +103,14 @@ void TestAccesFichier::acces()
     QFETCH(bool, refusParLesDroits);
     if (refusParLesDroits && !refusable())
         QSKIP("root reads every file, and could not become nobody here");
-    QCOMPARE(fabriqueGStreamer(QStringLiteral("fakesink"))->acces(fichier), attendu);
+    QCOMPARE(fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink"))->acces(fichier), attendu);
 }
 
 void TestAccesFichier::sonInterditDonneSesTroisBoites()
 {
     if (!refusable())
         QSKIP("root reads every file, and could not become nobody here");
-    Mci mci(fabriqueGStreamer(QStringLiteral("fakesink")));
+    Mci mci(fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink")));
     BoiteEnregistree boite;
     LecteurMedia lecteur(mci, boite);
     lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");

@@ -1,7 +1,6 @@
 // Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fenetrevideo.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 
@@ -29,12 +28,19 @@ quint32 code(ErreurMci e)
     return static_cast<quint32>(e);
 }
 
-QPointer<FenetreVideo> fenetreVisible(bool visible = true)
+// The film window comes from the GStreamer module, whose classes the test does not share: it is
+// known by its class name and its picture read as a property.
+QPointer<QWidget> fenetreVisible(bool visible = true)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<FenetreVideo *>(w); f && f->isVisible() == visible)
-            return f;
+        if (w->inherits("FenetreVideo") && w->isVisible() == visible)
+            return w;
     return nullptr;
+}
+
+QImage imageDe(const QWidget *fenetre)
+{
+    return fenetre->property("image").value<QImage>();
 }
 
 // Runs once what a test gives it when it is next painted: the one piece of a test that runs inside
@@ -89,6 +95,7 @@ private slots:
 private:
     QTemporaryDir m_dossier;
     QString m_ancienDossier;
+    ChargeurGStreamer m_chargeur {{QStringLiteral(DOSSIER_BUILD)}};
     std::unique_ptr<Mci> m_mci;
 };
 
@@ -111,7 +118,7 @@ void TestLectureGStreamer::initTestCase()
 
 void TestLectureGStreamer::init()
 {
-    m_mci = std::make_unique<Mci>(fabriqueGStreamer(sortieMuette));
+    m_mci = std::make_unique<Mci>(fabriqueGStreamer(m_chargeur, sortieMuette));
 }
 
 void TestLectureGStreamer::cleanup()
@@ -250,9 +257,9 @@ void TestLectureGStreamer::fichierIntrouvable()
 
 void TestLectureGStreamer::sortieIndisponible()
 {
-    Mci mci(fabriqueGStreamer(QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
+    Mci mci(fabriqueGStreamer(m_chargeur, QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), code(ErreurMci::SortieIndisponible));
-    Mci sansElement(fabriqueGStreamer(QStringLiteral("sortiequinexistepas")));
+    Mci sansElement(fabriqueGStreamer(m_chargeur, QStringLiteral("sortiequinexistepas")));
     QCOMPARE(sansElement.mciSendString("open son.wav alias wave"),
              code(ErreurMci::PeripheriqueIndisponible));
 }
@@ -270,15 +277,15 @@ void TestLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
     chrono.start();
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
     QVERIFY2(chrono.elapsed() < dureeFilmMs, qPrintable(QString::number(chrono.elapsed())));
-    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    const QPointer<QWidget> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QVERIFY(fenetre->isFullScreen());
     // The window manager or the compositor hands the whole screen over a moment later.
     QTRY_COMPARE(fenetre->size(), fenetre->screen()->size());
     // The first picture is there as the window shows; the next ones follow it.
-    const QImage premiere = fenetre->image();
+    const QImage premiere = imageDe(fenetre);
     QCOMPARE(premiere.size(), fixtures::tailleFilm);
-    QTRY_VERIFY(fenetre->image() != premiere);
+    QTRY_VERIFY(imageDe(fenetre) != premiere);
 
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre->isVisible(), dureeFilmMs + 10000);
     QVERIFY2(chrono.elapsed() >= dureeFilmMs * 9 / 10,
@@ -291,7 +298,7 @@ void TestLectureGStreamer::filmDemarreSansAttendreEtSeFermeALaFin()
 void TestLectureGStreamer::filmFermeParEchap()
 {
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
-    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    const QPointer<QWidget> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QTest::keyClick(fenetre, Qt::Key_Space);
     QVERIFY(fenetre->isVisible());
@@ -310,7 +317,7 @@ void TestLectureGStreamer::filmFermeParUnClic()
     QCOMPARE(m_mci->mciSendString("open film.avi alias film"), 0u);
     QVERIFY(!fenetreVisible());
     QCOMPARE(m_mci->mciSendString("play film fullscreen"), 0u);
-    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    const QPointer<QWidget> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QTest::mouseClick(fenetre, Qt::LeftButton);
     QVERIFY(!fenetre->isVisible());
@@ -337,10 +344,10 @@ void TestLectureGStreamer::filmDemesureRamene()
     // Films are played by what they hold, whatever their name says.
     QVERIFY(fixtures::ecrireMatroska("demesure.avi", 2, taille));
     QCOMPARE(m_mci->mciSendString("open demesure.avi alias film"), 0u);
-    const QPointer<FenetreVideo> fenetre = fenetreVisible(false);
+    const QPointer<QWidget> fenetre = fenetreVisible(false);
     QVERIFY(fenetre);
     // A crafted film cannot make every picture take gigabytes; its shape stays.
-    const QSize recue = fenetre->image().size();
+    const QSize recue = imageDe(fenetre).size();
     const QByteArray texte = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
     QVERIFY2(recue.width() <= 4096 && recue.height() <= 4096, texte.constData());
     const double forme = double(taille.width()) / taille.height();
@@ -354,7 +361,7 @@ void TestLectureGStreamer::fermerToutDetruitLaFenetre()
     QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play wave"), 0u);
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
-    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    const QPointer<QWidget> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     QCOMPARE(m_mci->mciSendString("close all"), 0u);
     QVERIFY(!fenetre);
@@ -364,7 +371,7 @@ void TestLectureGStreamer::fermerToutDetruitLaFenetre()
 void TestLectureGStreamer::destructionDuLecteurDetruitLaFenetre()
 {
     QCOMPARE(m_mci->mciSendString("play film.avi fullscreen"), 0u);
-    const QPointer<FenetreVideo> fenetre = fenetreVisible();
+    const QPointer<QWidget> fenetre = fenetreVisible();
     QVERIFY(fenetre);
     m_mci.reset();
     QVERIFY(!fenetre);
@@ -411,7 +418,7 @@ void TestLectureGStreamer::sonIllisibleDonneSesBoites()
 
 void TestLectureGStreamer::deuxFabriquesSansRisque()
 {
-    Mci autre(fabriqueGStreamer(sortieMuette));
+    Mci autre(fabriqueGStreamer(m_chargeur, sortieMuette));
     QCOMPARE(autre.mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(autre.mciSendString("close wave"), 0u);
@@ -421,7 +428,7 @@ void TestLectureGStreamer::deuxFabriquesSansRisque()
 void TestLectureGStreamer::sortieParDefautSansCarteSon()
 {
     // With no sound card the automatic output falls back to a silent one that keeps real time.
-    Mci mci(fabriqueGStreamer());
+    Mci mci(fabriqueGStreamer(m_chargeur));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), 0u);
     QElapsedTimer chrono;
     chrono.start();

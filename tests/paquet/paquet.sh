@@ -35,6 +35,9 @@ for f in usr/games/paironde usr/share/paironde/CARTE.Ico usr/share/paironde/Pair
          usr/share/doc/paironde/changelog.gz; do
   [ -e "$racine/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
+# The GStreamer module, where the program looks for it: its private folder of the architecture.
+compgen -G "$racine/usr/lib/*-*/paironde/paironde-gstreamer.so" >/dev/null \
+  || { echo "missing from the package: usr/lib/ARCH/paironde/paironde-gstreamer.so"; exit 1; }
 [ ! -e "$racine/usr/bin" ] || { echo "the package has a usr/bin: $(ls "$racine/usr/bin")"; exit 1; }
 desktop-file-validate "$racine/usr/share/applications/io.github.paironde.Paironde.desktop"
 appstreamcli validate --no-net "$racine/usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml"

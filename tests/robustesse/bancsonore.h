@@ -21,7 +21,7 @@ public:
 
 struct BancSonore {
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
-        : mci(fabriqueGStreamer(
+        : mci(fabriqueGStreamer(chargeur,
             QStringLiteral("fakesink sync=true"), QStringLiteral("fakesink sync=true"))),
           media(mci, boite)
     {
@@ -47,6 +47,7 @@ struct BancSonore {
     BoiteEnregistree boite;
     HorlogeTest horloge;
     HasardGraine hasard {7};
+    ChargeurGStreamer chargeur {{QStringLiteral(DOSSIER_BUILD)}};
     MciTemoin mci;
     LecteurMedia media;
     std::unique_ptr<Jeu> jeu;

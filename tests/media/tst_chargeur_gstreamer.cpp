@@ -1,0 +1,194 @@
+// Loading the GStreamer module: only from the folders the program names, and without one that
+// loads, every sound fails with the boxes of a machine that has no sound output.
+#include "doubles/boiteenregistree.h"
+#include "fixturesmedia.h"
+#include "media/fabriquegstreamer.h"
+#include "media/lecteurmedia.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr char sortieMuette[] = "fakesink sync=true";
+const QString moduleConstruit = QStringLiteral(DOSSIER_BUILD "/") + modulegstreamer::fichier;
+
+bool ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
+}
+
+// The boxes the win sound's three commands give through this loader.
+QStringList boitesDuSon(ChargeurGStreamer &chargeur, const QString &sortie = sortieMuette)
+{
+    Mci mci(fabriqueGStreamer(chargeur, sortie));
+    BoiteEnregistree boite;
+    LecteurMedia lecteur(mci, boite);
+    lecteur.FichierMedia = QStringLiteral("son.wav");
+    lecteur.JouerFichier();
+    return boite.textes();
+}
+
+} // namespace
+
+class TestChargeurGStreamer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void moduleAbsentOuAbime_data();
+    void moduleAbsentOuAbime();
+    void filmSansModule();
+    void dossiersEssayesDansLeurOrdre();
+    void jamaisLeDossierCourant();
+    void anticipationSansAttente();
+    void dossiersDuProgramme_data();
+    void dossiersDuProgramme();
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_ancienDossier;
+};
+
+void TestChargeurGStreamer::initTestCase()
+{
+    QVERIFY(m_dossier.isValid());
+    QVERIFY(QFileInfo(moduleConstruit).isFile());
+    QVERIFY(fixtures::ecrireWav(QDir(m_dossier.path()).filePath("son.wav"), 200));
+    m_ancienDossier = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dossier.path()));
+}
+
+void TestChargeurGStreamer::cleanupTestCase()
+{
+    QDir::setCurrent(m_ancienDossier);
+}
+
+void TestChargeurGStreamer::moduleAbsentOuAbime_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("contenu");
+    // No source and no content: the folder holds no module at all.
+    QTest::newRow("no module") << QString() << QByteArray();
+    QTest::newRow("empty file") << QString() << QByteArray("");
+    QTest::newRow("text") << QString() << QByteArray("pas un module\n");
+    QTest::newRow("ELF header and noise")
+            << QString() << QByteArray("\x7f" "ELF\x02\x01\x01").append(4096, '\xa5');
+    QTest::newRow("another program's module")
+            << QStringLiteral(DOSSIER_MODULE_ETRANGER "/module_etranger.so") << QByteArray();
+    QTest::newRow("a folder in its place") << QStringLiteral("/") << QByteArray();
+}
+
+void TestChargeurGStreamer::moduleAbsentOuAbime()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, contenu);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString module = QDir(dossier.path()).filePath(modulegstreamer::fichier);
+    if (source == u"/")
+        QVERIFY(QDir().mkpath(module));
+    else if (!source.isEmpty())
+        QVERIFY(QFile::copy(source, module));
+    else if (!contenu.isNull())
+        QVERIFY(ecrire(module, contenu));
+
+    ChargeurGStreamer chargeur({dossier.path()});
+    QVERIFY(!chargeur.creer());
+    // The boxes a missing sound output gives, and the player's game goes on.
+    ChargeurGStreamer reel({QStringLiteral(DOSSIER_BUILD)});
+    const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
+    QCOMPARE(sansSortie.size(), 3);
+    QVERIFY(sansSortie[0].startsWith(
+            texteErreurMci(static_cast<quint32>(ErreurMci::PeripheriqueIndisponible))));
+    QCOMPARE(boitesDuSon(chargeur), sansSortie);
+    // Asked again, the loader neither tries once more nor fails otherwise.
+    QCOMPARE(boitesDuSon(chargeur), sansSortie);
+}
+
+void TestChargeurGStreamer::filmSansModule()
+{
+    QVERIFY(fixtures::ecrireAvi("film.avi", 2));
+    ChargeurGStreamer chargeur({m_dossier.path() + QStringLiteral("/absent")});
+    Mci mci(fabriqueGStreamer(chargeur, sortieMuette, sortieMuette));
+    QCOMPARE(mci.mciSendString("play film.avi fullscreen"),
+             static_cast<quint32>(ErreurMci::PeripheriqueIndisponible));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+}
+
+void TestChargeurGStreamer::dossiersEssayesDansLeurOrdre()
+{
+    QTemporaryDir abime;
+    QVERIFY(abime.isValid());
+    QVERIFY(ecrire(QDir(abime.path()).filePath(modulegstreamer::fichier), "abîmé"));
+    ChargeurGStreamer chargeur(
+            {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
+    QVERIFY(chargeur.creer());
+    QCOMPARE(boitesDuSon(chargeur), QStringList());
+}
+
+void TestChargeurGStreamer::jamaisLeDossierCourant()
+{
+    // The real module in the current folder, the program's own folders empty.
+    QTemporaryDir courant;
+    QTemporaryDir programme;
+    QVERIFY(courant.isValid() && programme.isValid());
+    QVERIFY(QFile::copy(moduleConstruit, QDir(courant.path()).filePath(modulegstreamer::fichier)));
+    QVERIFY(QDir::setCurrent(courant.path()));
+    const QStringList dossiers = ChargeurGStreamer::dossiersDuProgramme(programme.path());
+    QVERIFY(QDir::setCurrent(m_dossier.path()));
+    for (const QString &d : dossiers)
+        QVERIFY2(QDir::isAbsolutePath(d) && !d.startsWith(courant.path()), qPrintable(d));
+    QVERIFY(QDir::setCurrent(courant.path()));
+    ChargeurGStreamer chargeur(dossiers);
+    const modulegstreamer::Creer creer = chargeur.creer();
+    QVERIFY(QDir::setCurrent(m_dossier.path()));
+    QVERIFY(!creer);
+}
+
+void TestChargeurGStreamer::anticipationSansAttente()
+{
+    // Announced and never played: the loader waits for its thread as it goes.
+    {
+        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
+        chargeur.anticiper();
+    }
+    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
+    chargeur.anticiper();
+    chargeur.anticiper();
+    QVERIFY(chargeur.creer());
+    QCOMPARE(boitesDuSon(chargeur), QStringList());
+    // Announced again once loaded: nothing happens.
+    chargeur.anticiper();
+    QVERIFY(chargeur.creer());
+}
+
+void TestChargeurGStreamer::dossiersDuProgramme_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QStringList>("attendus");
+    // Where the install puts the module, under the prefix.
+    const QString installe = QStringLiteral(PAIRONDE_MODULESDIR);
+    if (QDir::isAbsolutePath(installe))
+        QSKIP("the modules' folder is set apart from the prefix");
+    QTest::newRow("Debian package") << "/usr/games" << QStringList{"/usr/games", "/usr/" + installe};
+    QTest::newRow("plain install")
+            << "/opt/paironde/bin" << QStringList{"/opt/paironde/bin", "/opt/paironde/" + installe};
+}
+
+void TestChargeurGStreamer::dossiersDuProgramme()
+{
+    QFETCH(QString, executable);
+    QFETCH(QStringList, attendus);
+    QCOMPARE(ChargeurGStreamer::dossiersDuProgramme(executable), attendus);
+}
+
+QTEST_MAIN(TestChargeurGStreamer)
+#include "tst_chargeur_gstreamer.moc"

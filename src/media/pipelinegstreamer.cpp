@@ -80,8 +80,19 @@ ErreurMci PipelineGStreamer::preparer()
         return erreurDe(attendreMessage(m_pipeline, 0, GST_MESSAGE_ERROR).get(),
                         ErreurMci::FormatIllisible);
     case GST_STATE_CHANGE_ASYNC: {
-        const Message m = attendreMessage(m_pipeline, delaiPreparation,
-                                          GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
+        using Horloge = std::chrono::steady_clock;
+        const Horloge::time_point limite
+                = Horloge::now() + std::chrono::nanoseconds(gint64(delaiPreparation));
+        Message m;
+        // A synthesiser loading its instruments takes seconds: the windows are drawn meanwhile,
+        // and nothing else happens (decisions.md: the win sound's wait still draws the windows).
+        const attente::Fin fin = attente::attendreEnDessinant([&] {
+            m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
+            return m || Horloge::now() >= limite;
+        });
+        // A window is closing: what follows stops at once, and no box stands in its way.
+        if (fin == attente::Fin::Fermeture)
+            return ErreurMci::Aucune;
         if (m && GST_MESSAGE_TYPE(m.get()) == GST_MESSAGE_ASYNC_DONE)
             return ErreurMci::Aucune;
         return erreurDe(m.get(), ErreurMci::FormatIllisible);

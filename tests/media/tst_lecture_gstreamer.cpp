@@ -72,6 +72,9 @@ private slots:
 
     void sonAttenduJusquaSaFin();
     void attenteDessineEtRetientLeReste();
+    void ouvertureDessineEtRetientLeReste_data();
+    void ouvertureDessineEtRetientLeReste();
+    void fermetureDuranteLOuverture();
     void fermetureArreteLeSon();
     void midiJoueJusquaSaFin();
     void fichierIllisibleRefuseALOuverture_data();
@@ -184,6 +187,67 @@ void TestLectureGStreamer::attenteDessineEtRetientLeReste()
     QTRY_COMPARE(clics, 2);
     QTRY_VERIFY(ticks > 0);
     QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+void TestLectureGStreamer::ouvertureDessineEtRetientLeReste_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::newRow("wave") << "open son.wav alias wave";
+    // The synthesiser loads its instruments as the sound is opened: the slow one.
+    QTest::newRow("sequencer") << "open air.mid type sequencer alias wave";
+}
+
+// Opening a sound waits for it to be ready to play, as long as that takes: the windows are drawn
+// meanwhile, and what the player does waits for the end of the command.
+void TestLectureGStreamer::ouvertureDessineEtRetientLeReste()
+{
+    QFETCH(QString, commande);
+    Sonde sonde;
+    QPushButton bouton(QStringLiteral("OK"));
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), static_cast<QWidget *>(&bouton)}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    bool enOuverture = false;
+    bool peintEnOuverture = false;
+    bool clicEnOuverture = false;
+    int clics = 0;
+    connect(&bouton, &QPushButton::clicked, this, [&] {
+        ++clics;
+        clicEnOuverture |= enOuverture;
+    });
+    sonde.aLaPeinture = [&] {
+        peintEnOuverture = enOuverture;
+        QTest::mouseClick(&bouton, Qt::LeftButton);
+    };
+
+    sonde.update();
+    enOuverture = true;
+    QCOMPARE(m_mci->mciSendString(commande), 0u);
+    enOuverture = false;
+    QVERIFY(peintEnOuverture);
+    QVERIFY(!clicEnOuverture);
+    QTRY_COMPARE(clics, 1);
+    QCOMPARE(m_mci->mciSendString("close wave"), 0u);
+}
+
+// The close box during an open: the command ends without a box, and the window closes after it.
+void TestLectureGStreamer::fermetureDuranteLOuverture()
+{
+    Sonde sonde;
+    QWidget fenetre;
+    for (QWidget *w : {static_cast<QWidget *>(&sonde), &fenetre}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QCoreApplication::processEvents();
+    sonde.aLaPeinture = [&] { fenetre.windowHandle()->close(); };
+    sonde.update();
+    QCOMPARE(m_mci->mciSendString("open air.mid type sequencer alias song"), 0u);
+    QVERIFY(fenetre.isVisible());
+    QTRY_VERIFY(!fenetre.isVisible());
+    QCOMPARE(m_mci->mciSendString("close song"), 0u);
 }
 
 void TestLectureGStreamer::fermetureArreteLeSon()

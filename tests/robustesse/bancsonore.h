@@ -13,7 +13,9 @@ public:
     using Mci::Mci;
     quint32 mciSendString(const QString &commande) override
     {
-        const QScopedValueRollback enCours(attente, commande.contains(QStringLiteral("wait")));
+        // Opening a sound waits for it to be ready, as "play ... wait" waits for its end.
+        const QScopedValueRollback enCours(attente,
+            commande.startsWith(QStringLiteral("open")) || commande.contains(QStringLiteral("wait")));
         return Mci::mciSendString(commande);
     }
     bool attente = false;

@@ -1,6 +1,7 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
+#include "plateforme/attente.h"
 #include "plateforme/images.h"
 
 #include <QAccessibleWidget>
@@ -22,10 +23,12 @@ public:
     }
     void doAction(const QString &action) override
     {
-        // After the reader's call has returned: the win's box must not hold the reader.
-        if (action == pressAction())
-            QMetaObject::invokeMethod(static_cast<Cellule *>(widget()), &Cellule::activer,
-                                      Qt::QueuedConnection);
+        // After the reader's call has returned: the win's box must not hold the reader. Input like
+        // a click, held back as a click is while a sound is waited for.
+        if (action == pressAction()) {
+            auto *cellule = static_cast<Cellule *>(widget());
+            attente::posterCommeEntree(cellule, [cellule] { cellule->activer(); });
+        }
     }
 };
 

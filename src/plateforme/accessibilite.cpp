@@ -1,6 +1,8 @@
 // Buttons as screen readers meet them.
 #include "plateforme/accessibilite.h"
 
+#include "plateforme/attente.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -69,8 +71,11 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (widget()->isEnabled())
-            QMetaObject::invokeMethod(bouton(), &QAbstractButton::click, Qt::QueuedConnection);
+        // Input like a click, held back as a click is while a sound is waited for.
+        if (widget()->isEnabled()) {
+            QAbstractButton *b = bouton();
+            attente::posterCommeEntree(b, [b] { b->click(); });
+        }
     }
 
     QStringList keyBindingsForAction(const QString &action) const override

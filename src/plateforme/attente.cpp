@@ -13,6 +13,42 @@ namespace attente {
 
 namespace {
 
+// A piece of input that comes as a call: what a screen reader asks of a control.
+class EntreeDifferee : public QEvent
+{
+public:
+    // A number of its own, fixed rather than registered: the program and its sound module each
+    // carry a copy of this code, and the wait in one must know the input posted by the other.
+    static constexpr QEvent::Type type() { return static_cast<QEvent::Type>(QEvent::MaxUser - 64); }
+    EntreeDifferee(QObject *cible, std::function<void()> action)
+        : QEvent(type()), m_cible(cible), m_action(std::move(action))
+    {
+    }
+    EntreeDifferee *clone() const override { return new EntreeDifferee(*this); }
+    void executer() const
+    {
+        if (m_cible)
+            m_action();
+    }
+
+private:
+    QPointer<QObject> m_cible;
+    std::function<void()> m_action;
+};
+
+// Receives the pieces of input that come as calls, once they are let through.
+class Executant : public QObject
+{
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != EntreeDifferee::type())
+            return QObject::event(e);
+        static_cast<EntreeDifferee *>(e)->executer();
+        return true;
+    }
+};
+
 // More than a player can give in one wait; past it, input is let go rather than stored.
 constexpr std::size_t capacite = 1000;
 
@@ -75,7 +111,7 @@ Sort sortDe(const QObject *objet, const QEvent *evenement)
     case QEvent::Quit:
         return objet == QCoreApplication::instance() ? Sort::Retenu : Sort::Passe;
     default:
-        return Sort::Passe;
+        return evenement->type() == EntreeDifferee::type() ? Sort::Retenu : Sort::Passe;
     }
 }
 
@@ -173,6 +209,13 @@ Fin attendreEnDessinant(const std::function<bool()> &finie)
     application->removeEventFilter(&retenue);
     retenue.rendre();
     return fin;
+}
+
+void posterCommeEntree(QObject *cible, std::function<void()> action)
+{
+    // One receiver for the program's life, on the thread of the event loop.
+    static Executant *const executant = new Executant;
+    QCoreApplication::postEvent(executant, new EntreeDifferee(cible, std::move(action)));
 }
 
 } // namespace attente

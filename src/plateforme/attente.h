@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace attente {
 
 enum class Fin {
@@ -20,5 +22,11 @@ enum class Fin {
 // is delivered after the wait in its order, a timer that came due fires once after it. `finie`
 // may block for a few milliseconds; that is the pace of the wait.
 Fin attendreEnDessinant(const std::function<bool()> &finie);
+
+// Runs `action` from the event loop, later, as a piece of the player's input: a wait holds it
+// back and runs it after, in its order with the rest. For what a screen reader asks of a
+// control, which comes to the program as a call and not as an input event. Nothing runs if
+// `cible` is gone by then.
+void posterCommeEntree(QObject *cible, std::function<void()> action);
 
 } // namespace attente

@@ -64,6 +64,7 @@ private slots:
 
     void dessinServi();
     void entreeRenduePlusTardDansSonOrdre();
+    void actionsDUnLecteurDEcranRendues();
     void deplacementsRegroupes();
     void entreeBornee();
     void minuterieRetardeeNonPerdue();
@@ -117,6 +118,29 @@ void TestAttente::entreeRenduePlusTardDansSonOrdre()
     QCOMPARE(m_temoin->journal,
              QStringList({"move 10", "press 10", "release", "key a", "press 20", "release",
                           "key b"}));
+}
+
+// What a screen reader asks comes as a call, not as an input event: held back all the same, in its
+// order, and dropped for a control gone meanwhile.
+void TestAttente::actionsDUnLecteurDEcranRendues()
+{
+    auto disparu = std::make_unique<QObject>();
+    bool perdu = false;
+    attente::attendreEnDessinant(apres(3, [&] {
+        attente::posterCommeEntree(m_temoin.get(), [&] { m_temoin->journal << "action 1"; });
+        attente::posterCommeEntree(disparu.get(), [&] { perdu = true; });
+        attente::posterCommeEntree(m_temoin.get(), [&] { m_temoin->journal << "action 2"; });
+        disparu.reset();
+    }));
+    QCOMPARE(m_temoin->journal, QStringList());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_temoin->journal, QStringList({"action 1", "action 2"}));
+    QVERIFY(!perdu);
+    // Outside a wait, it simply runs from the event loop.
+    attente::posterCommeEntree(m_temoin.get(), [&] { m_temoin->journal << "action 3"; });
+    QCOMPARE(m_temoin->journal.size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_temoin->journal.last(), QStringLiteral("action 3"));
 }
 
 void TestAttente::deplacementsRegroupes()

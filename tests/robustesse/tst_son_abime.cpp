@@ -4,6 +4,8 @@
 #include "bancsonore.h"
 #include "fichiersabimes.h"
 
+#include <QAccessible>
+#include <QPushButton>
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
@@ -255,12 +257,18 @@ void TestSonAbime::sonLong()
                 QTest::mouseClick(jeu.windowHandle(), Qt::LeftButton, {},
                                   c->mapTo(&jeu, c->rect().center()));
         QTest::keyClick(&jeu, Qt::Key_A);
+        // And a screen reader's press on "Recommencer", which comes as a call.
+        auto *recommencer = jeu.findChild<QPushButton *>(QStringLiteral("BoutonNouvPartie"));
+        QAccessible::queryAccessibleInterface(recommencer)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
         if (fermer)
             jeu.windowHandle()->close();
     };
     for (int paire = 0; paire < NbPairesParPartie; ++paire)
         b.jouerUnePaire();
 
+    // The new game's question only once the sound is over.
     QCOMPARE(b.boite.boites.size(), 1);
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Bravo !"));
     // Drawn while the sound played, and nothing else reached the program.
@@ -280,6 +288,8 @@ void TestSonAbime::sonLong()
     QVERIFY2(clic >= 0 && clic < temoin.apres.indexOf(QStringLiteral("key Jeu")),
         qPrintable(temoin.apres.join(QStringLiteral(", "))));
     QTRY_COMPARE(jeu.isVisible(), !fermer);
+    QTRY_COMPARE(b.boite.boites.size(), 2);
+    QCOMPARE(b.boite.boites[1].titre, QStringLiteral("Attention"));
 }
 
 QTEST_MAIN(TestSonAbime)

@@ -217,6 +217,9 @@ void Jeu::creerEtiquettes()
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (e.bordure)
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The board has no layout: a label of a fixed size rewritten spares the board a
+        // layout request each time.
+        l->setFixedSize(l->size());
         *e.controle = l;
     }
     controles::remplir(Label1, Creme);

@@ -33,9 +33,19 @@ QImage lire(const QString &chemin)
     }
     QBuffer tampon(&octets);
     tampon.open(QIODevice::ReadOnly);
+    // First Qt's own reader of the format the name says: asking every image plug-in whether it
+    // reads the file would load them all, and the libraries behind them.
     QImageReader lecteur(&tampon, info.suffix().toLatin1());
+    lecteur.setAutoDetectImageFormat(false);
     lecteur.setAllocationLimit(64);
-    return lecteur.read();
+    QImage image = lecteur.read();
+    if (!image.isNull())
+        return image;
+    // A format only a plug-in reads, or a file whose name does not say what it holds.
+    tampon.seek(0);
+    QImageReader detecteur(&tampon);
+    detecteur.setAllocationLimit(64);
+    return detecteur.read();
 }
 
 } // namespace

@@ -34,7 +34,8 @@ paquets_tests=(
   pulseaudio pulseaudio-utils
 )
 # What the benchmarks add.
-paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus)
+# linux-perf for bench/profil.sh, which tells where a start's time goes.
+paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus linux-perf)
 
 case "$action" in
   play) ;;

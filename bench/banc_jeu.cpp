@@ -204,6 +204,21 @@ void Victoire(benchmark::State &etat, Plateau &p)
     }
 }
 
+// A tick of the game clock 900 ms after the one before, and the repaint it calls for: what the
+// window spends each time while it waits for the player.
+void Tic(benchmark::State &etat, Plateau &p)
+{
+    Plateau::dessiner();
+    Mesure mesure(etat);
+    for (auto _ : etat) {
+        p.horloge.avancer(std::chrono::milliseconds(900));
+        mesure([&p] {
+            p.jeu.Minuterie4_Timer();
+            Plateau::dessiner();
+        });
+    }
+}
+
 // What a release spends in one picture.
 void ChargerImage(benchmark::State &etat)
 {
@@ -312,6 +327,7 @@ void enregistrer(Plateau &p, const AidesLourdes &aides)
     surPlateau("Carte_MouseUp/paire", Paire);
     // Each win replays a whole game first: a few hundred are enough for a steady median.
     surPlateau("Carte_MouseUp/victoire", Victoire)->Iterations(300);
+    surPlateau("Minuterie4_Timer+dessin", Tic);
     benchmark::RegisterBenchmark("images::charger", ChargerImage)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
 #include "plateforme/polices.h"
+#include "plateforme/style.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     chrono.etape("qapplication");
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(style::creer());
     QApplication::setApplicationName(QStringLiteral("Paironde"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paironde.Paironde"));
     chrono.etape("style");

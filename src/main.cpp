@@ -11,6 +11,7 @@
 #include "plateforme/langue.h"
 #include "plateforme/lignecommande.h"
 #include "plateforme/polices.h"
+#include "plateforme/style.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
     std::optional<affichage::GardeOuverture> garde(std::in_place, arguments);
     QApplication app(argc, argv);
     garde.reset();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(style::creer());
     QApplication::setApplicationName(QStringLiteral("Paironde"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paironde.Paironde"));

@@ -21,13 +21,23 @@ bool Fond::chargerTexture(const QString &fichier)
 void Fond::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.fillRect(e->rect(), QColor(192, 192, 192));
-    if (m_texture.isNull())
+    const QColor gris(192, 192, 192);
+    if (m_texture.isNull()) {
+        p.fillRect(e->rect(), gris);
         return;
+    }
     // Only the exposed parts: a label rewritten every tick repaints a few pixels, not the whole
-    // texture, and a small copy stays on the painting thread.
+    // texture, and a small copy stays on the painting thread. The plain colour shows only
+    // where the texture ends.
     const qreal k = m_texture.devicePixelRatio();
-    for (const QRect &r : e->region())
-        p.drawPixmap(QPointF(r.topLeft()), m_texture,
-                     QRectF(QPointF(r.topLeft()) * k, QSizeF(r.size()) * k));
+    const QRect texture(QPoint(0, 0), (QSizeF(m_texture.size()) / k).toSize());
+    for (const QRect &r : e->region()) {
+        const QRect couvert = r & texture;
+        if (couvert != r)
+            for (const QRect &reste : QRegion(r).subtracted(couvert))
+                p.fillRect(reste, gris);
+        if (!couvert.isEmpty())
+            p.drawPixmap(QPointF(couvert.topLeft()), m_texture,
+                         QRectF(QPointF(couvert.topLeft()) * k, QSizeF(couvert.size()) * k));
+    }
 }

@@ -2,6 +2,7 @@
 #include "game/jeu.h"
 
 #include "about/aboutbox.h"
+#include "game/afficheur.h"
 #include "game/cellule.h"
 #include "game/fenetreaide.h"
 #include "game/fond.h"
@@ -206,13 +207,19 @@ void Jeu::creerEtiquettes()
         Etiquette{&Coup, "Coup", "Coup1", 13.5, true, ""},
     };
     for (const Etiquette &e : etiquettes) {
-        auto *l = controles::creer<QLabel>(m_fond, geometrie::Controles, e.nom);
+        // The clock alone is rewritten while the player does nothing.
+        auto *l = e.controle == &temps
+            ? controles::creer<Afficheur>(m_fond, geometrie::Controles, e.nom)
+            : controles::creer<QLabel>(m_fond, geometrie::Controles, e.nom);
         l->setProperty("role", QString::fromUtf8(e.role));
         ecrire(l, QString::fromUtf8(e.legende));
         l->setFont(polices::police(polices::Famille::MsSansSerif, e.points, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (e.bordure)
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The board has no layout: a label of a fixed size rewritten spares the board a
+        // layout request each time.
+        l->setFixedSize(l->size());
         *e.controle = l;
     }
     controles::remplir(Label1, Creme);
@@ -389,10 +396,15 @@ void Jeu::decrireCarte(int carte)
 
 void Jeu::ecrire(QLabel *etiquette, const QString &texte)
 {
-    etiquette->setText(texte);
     const QString role = etiquette->property("role").toString();
-    if (!role.isEmpty())
-        etiquette->setAccessibleName(role + QStringLiteral(" : ") + texte);
+    const QString nom = role.isEmpty() ? QString() : role + QStringLiteral(" : ") + texte;
+    // The clock ticks every 900 ms and its text changes once a second: a tick that changes
+    // nothing repaints nothing and tells a screen reader nothing.
+    if (etiquette->text() == texte && etiquette->accessibleName() == nom)
+        return;
+    etiquette->setText(texte);
+    if (!nom.isEmpty())
+        etiquette->setAccessibleName(nom);
 }
 
 void Jeu::Melanger()

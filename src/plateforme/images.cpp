@@ -1,6 +1,10 @@
 // Reading the program's pictures.
 #include "plateforme/images.h"
 
+#include "plateforme/icone.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,15 +12,40 @@ namespace images {
 
 namespace {
 
+constexpr qint64 TailleMax = 4 * 1024 * 1024;
+
 QImage lire(const QString &chemin)
 {
     // A folder, a device or a huge file in a picture's place must not stall the game.
     const QFileInfo info(chemin);
-    if (!info.isFile() || info.size() > 4 * 1024 * 1024)
+    if (!info.isFile() || info.size() > TailleMax)
         return {};
-    QImageReader lecteur(chemin);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray octets = fichier.read(TailleMax);
+    // The game's own icons all have the form the small reader knows; Qt's reader takes
+    // several times as long on them, most of it in applying the mask.
+    if (info.suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0) {
+        QImage image = icone::lire(octets);
+        if (!image.isNull())
+            return image;
+    }
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::ReadOnly);
+    // First Qt's own reader of the format the name says: asking every image plug-in whether it
+    // reads the file would load them all, and the libraries behind them.
+    QImageReader lecteur(&tampon, info.suffix().toLatin1());
+    lecteur.setAutoDetectImageFormat(false);
     lecteur.setAllocationLimit(64);
-    return lecteur.read();
+    QImage image = lecteur.read();
+    if (!image.isNull())
+        return image;
+    // A format only a plug-in reads, or a file whose name does not say what it holds.
+    tampon.seek(0);
+    QImageReader detecteur(&tampon);
+    detecteur.setAllocationLimit(64);
+    return detecteur.read();
 }
 
 } // namespace

@@ -7,8 +7,9 @@ namespace polices {
 
 enum class Famille { MsSansSerif, System };
 
-// Loads the look-alike faces once (Debian's fonts-wine), on an unscaled screen; without
-// them the fonts fall back to Liberation Sans, then DejaVu Sans.
+// Lets police() take the look-alike faces (Debian's fonts-wine) on an unscaled screen, each
+// size registered when first asked for; without them the fonts fall back to Liberation Sans,
+// then DejaVu Sans.
 void charger();
 
 // A face at a size in points of the design, drawn as the classic platform drew it at 96 dots

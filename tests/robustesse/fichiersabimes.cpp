@@ -67,6 +67,19 @@ QByteArray iconeGeante()
     return ico;
 }
 
+// Its pixels end long before the 256 rows its headers promise.
+QByteArray iconeTropPetite(const QString &dossier)
+{
+    QByteArray ico = lire(QDir(dossier).filePath(QStringLiteral("CARTE.Ico")));
+    if (ico.size() < 22 + 40)
+        return {};
+    ico[6] = 0;
+    ico[7] = 0;
+    qToLittleEndian<qint32>(256, ico.data() + 22 + 4);
+    qToLittleEndian<qint32>(512, ico.data() + 22 + 8);
+    return ico;
+}
+
 } // namespace
 
 QString nomDegat(Degat d)
@@ -92,6 +105,8 @@ QString nomDegat(Degat d)
         return QStringLiteral("giant png");
     case Degat::IconeGeante:
         return QStringLiteral("giant icon");
+    case Degat::IconeTropPetite:
+        return QStringLiteral("icon short of its header");
     case Degat::Peripherique:
         return QStringLiteral("device");
     case Degat::Tube:
@@ -150,6 +165,10 @@ bool DossierAbime::abimer(const QString &fichier, Degat degat)
         return ecrire(cible, pngGeant());
     case Degat::IconeGeante:
         return ecrire(cible, iconeGeante());
+    case Degat::IconeTropPetite: {
+        const QByteArray ico = iconeTropPetite(m_source);
+        return !ico.isEmpty() && ecrire(cible, ico);
+    }
     case Degat::Peripherique:
         return QFile::link(QStringLiteral("/dev/zero"), cible);
     case Degat::Tube:

@@ -24,6 +24,8 @@ enum class Degat {
     PngGeant,
     // An icon file whose only entry is such a PNG.
     IconeGeante,
+    // The game's back of a card, 32 pixels a side, whose headers say 256.
+    IconeTropPetite,
     // A link to /dev/zero, which never ends.
     Peripherique,
     // A named pipe with no writer, where opening blocks.

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target of the media commands with clang in a tree of its own, then runs it
-# for a bounded time from the committed seeds. A crash, a broken rule, a hang or a leak fails;
-# the input that did it is left in the tree for a rerun: fuzz_mci FILE.
-# usage: fuzz.sh TREE [SECONDS]
+# Builds a libFuzzer target with clang in a tree of its own, then runs it for a bounded time from
+# the committed seeds: fuzz_mci (the media commands, seeds in tests/fuzz/corpus) or fuzz_icone
+# (the icon reader, seeds in tests/fuzz/corpus_icone). A crash, a broken rule, a hang or a leak
+# fails; the input that did it is left in the tree for a rerun: TARGET FILE.
+# usage: fuzz.sh TREE [SECONDS] [TARGET]
 set -euo pipefail
 sources=$(cd "$(dirname "$0")/../.." && pwd)
 arbre=$1
 duree=${2:-60}
+cible=${3:-fuzz_mci}
+case "$cible" in
+  fuzz_mci) graines="$sources/tests/fuzz/corpus" ;;
+  fuzz_icone) graines="$sources/tests/fuzz/corpus_icone" ;;
+  *) echo "no such fuzz target: $cible" >&2; exit 2 ;;
+esac
 
 cd "$sources"
 cmake --preset fuzz -B "$arbre" >/dev/null
-cmake --build "$arbre" --target fuzz_mci -j"$(nproc)"
+cmake --build "$arbre" --target "$cible" -j"$(nproc)"
 
 # New inputs go to a scratch folder: the seeds stay as committed.
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-"$arbre/fuzz_mci" -max_total_time="$duree" -timeout=5 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$arbre/" "$travail" "$sources/tests/fuzz/corpus"
+"$arbre/$cible" -max_total_time="$duree" -timeout=5 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$arbre/" "$travail" "$graines"

@@ -12,7 +12,7 @@ namespace {
 
 const QList<Degat> TousLesDegats {Degat::Manquant, Degat::Vide, Degat::Tronque, Degat::EnTeteCoupe,
     Degat::Texte, Degat::Binaire, Degat::Dossier, Degat::TresGrand, Degat::PngGeant,
-    Degat::IconeGeante, Degat::Peripherique, Degat::Tube};
+    Degat::IconeGeante, Degat::IconeTropPetite, Degat::Peripherique, Degat::Tube};
 
 const QString TitreJeu = QStringLiteral("Paironde v2.0");
 

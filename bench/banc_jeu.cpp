@@ -29,19 +29,21 @@
 namespace {
 
 // Says yes to every box, so that a new game starts and a win goes on without a screen.
-class BoiteOui : public BoiteMessage {
+class BoiteOui : public BoiteMessage
+{
 public:
     int afficher(const QString &, int, const QString &) override { return Oui; }
 };
 
 // The main window with the test seams: seeded deals, a still clock, silent sound.
-struct Plateau {
+struct Plateau
+{
     BoiteOui boite;
     HorlogeTest horloge;
-    HasardGraine hasard {42};
-    Mci mci {std::make_unique<FabriqueFactice>()};
-    LecteurMedia media {mci, boite};
-    Jeu jeu {ServicesJeu {boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES)};
+    HasardGraine hasard{42};
+    Mci mci{std::make_unique<FabriqueFactice>()};
+    LecteurMedia media{mci, boite};
+    Jeu jeu{ServicesJeu{boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES)};
 
     const Partie &partie() const { return jeu.partie(); }
 
@@ -68,9 +70,10 @@ struct Plateau {
 
 // Times each call on its own, so that setting up the next one stays out of the figures and the
 // median of single calls can be told, not only their mean.
-class Mesure {
+class Mesure
+{
 public:
-    explicit Mesure(benchmark::State &etat) : m_etat(etat) { }
+    explicit Mesure(benchmark::State &etat) : m_etat(etat) {}
     template<typename F> void operator()(F &&appel)
     {
         const auto debut = std::chrono::steady_clock::now();
@@ -262,7 +265,8 @@ void OuvrirAide(benchmark::State &etat, const QString &fichier, bool entier, boo
 }
 
 // Help texts as heavy as the limits let through, written once for the run.
-class AidesLourdes {
+class AidesLourdes
+{
 public:
     AidesLourdes()
     {
@@ -274,25 +278,26 @@ public:
         // Refused on its very last word: the whole text weighed for nothing.
         ecrire("refus_fin", plate + QStringLiteral("m").repeated(FenetreAide::MotMax + 1));
         ecrire("liste",
-            "<ul>"
-                + QStringLiteral("<li>Une ligne de liste</li>\n")
-                      .repeated(FenetreAide::PoidsMax - 1)
-                + "</ul>");
+               "<ul>"
+                   + QStringLiteral("<li>Une ligne de liste</li>\n")
+                         .repeated(FenetreAide::PoidsMax - 1)
+                   + "</ul>");
         const QString pile = QStringLiteral("<div>x").repeated(FenetreAide::ProfondeurMax)
             + QStringLiteral("</div>").repeated(FenetreAide::ProfondeurMax);
         ecrire("profonde", pile.repeated(FenetreAide::PoidsMax / FenetreAide::ProfondeurMax));
         // Three tables deep, the innermost grid as large as the weight allows.
         const QString cellules = QStringLiteral("<tr><td>a</td><td>b</td></tr>").repeated(80);
         ecrire("tableaux",
-            QStringLiteral("<table><tr><td>").repeated(2) + "<table>" + cellules + "</table>"
-                + QStringLiteral("</td></tr></table>").repeated(2));
+               QStringLiteral("<table><tr><td>").repeated(2) + "<table>" + cellules + "</table>"
+                   + QStringLiteral("</td></tr></table>").repeated(2));
         ecrire("paragraphe",
-            "<p>" + QStringLiteral("mot ").repeated(FenetreAide::ParagrapheMax / 4 - 4) + "</p>");
+               "<p>" + QStringLiteral("mot ").repeated(FenetreAide::ParagrapheMax / 4 - 4)
+                   + "</p>");
         ecrire("imbriquee", QStringLiteral("<ul><li>x").repeated(60000));
         ecrire("mots",
-            ("<p>" + (QStringLiteral("m").repeated(FenetreAide::MotMax) + u' ').repeated(60)
+               ("<p>" + (QStringLiteral("m").repeated(FenetreAide::MotMax) + u' ').repeated(60)
                 + "</p>")
-                .repeated(120));
+                   .repeated(120));
     }
     QString chemin(const char *nom) const { return m_dossier.filePath(QLatin1String(nom)); }
 

@@ -27,15 +27,16 @@ namespace {
 
 using Montre = std::chrono::steady_clock;
 
-std::atomic<Montre::rep> premierOctet {0};
+std::atomic<Montre::rep> premierOctet{0};
 
 // The quickest a player reads the win box and presses its OK.
 constexpr auto lecture = std::chrono::milliseconds(300);
 
 // Says yes to every box, the win box once it has been read, and notes when that one is closed.
-class BoiteChronometree : public BoiteMessage {
+class BoiteChronometree : public BoiteMessage
+{
 public:
-    Montre::time_point ok {};
+    Montre::time_point ok{};
     int afficher(const QString &, int, const QString &titre) override
     {
         if (titre == QStringLiteral("Bravo !")) {
@@ -73,10 +74,10 @@ double delai(Jeu &jeu, BoiteChronometree &boite)
     premierOctet = 0;
     gagner(jeu);
     const Montre::rep octet = premierOctet;
-    if (!octet || boite.ok == Montre::time_point {})
+    if (!octet || boite.ok == Montre::time_point{})
         return -1;
-    return std::chrono::duration<double, std::milli>(
-        Montre::time_point(Montre::duration(octet)) - boite.ok)
+    return std::chrono::duration<double, std::milli>(Montre::time_point(Montre::duration(octet))
+                                                     - boite.ok)
         .count();
 }
 
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
 
     BoiteChronometree boite;
     HorlogeSysteme horloge;
-    HasardGraine hasard {42};
+    HasardGraine hasard{42};
     ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
     Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
     LecteurMedia media(mci, boite);

@@ -36,13 +36,15 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-struct Programme {
+struct Programme
+{
     std::string nom;
     std::string titre;
     std::vector<std::string> commande;
 };
 
-struct Options {
+struct Options
+{
     int essais = 7;
     bool echauffement = false;
     int reposSecondes = 0;
@@ -67,7 +69,7 @@ Options lireOptions(int argc, char **argv)
         } else if (a == "--repos" && i + 1 < argc) {
             o.reposSecondes = std::atoi(argv[++i]);
         } else if (a == "--programme" && i + 3 < argc) {
-            Programme p {argv[i + 1], argv[i + 2], {argv[i + 3]}};
+            Programme p{argv[i + 1], argv[i + 2], {argv[i + 3]}};
             i += 3;
             while (i + 1 < argc && std::string(argv[i + 1]) != "--programme")
                 p.commande.emplace_back(argv[++i]);
@@ -89,7 +91,8 @@ constexpr uint8_t DamageCreate = 1;
 constexpr uint8_t DamageSubtract = 3;
 constexpr uint8_t DamageReportNonEmpty = 3;
 
-struct EvenementDamage {
+struct EvenementDamage
+{
     uint8_t response_type;
     uint8_t level;
     uint16_t sequence;
@@ -108,7 +111,8 @@ unsigned int envoyer(xcb_connection_t *c, uint8_t mineur, std::vector<uint32_t> 
     return xcb_send_request(c, reponse ? int(XCB_REQUEST_CHECKED) : 0, parties + 2, &requete);
 }
 
-class Ecran {
+class Ecran
+{
 public:
     Ecran()
     {
@@ -167,14 +171,15 @@ public:
 
     std::string titre(xcb_window_t fenetre)
     {
-        for (auto [atome, type] : {std::pair {m_atomNom, m_atomUtf8},
-                 std::pair {xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
+        for (auto [atome, type] :
+             {std::pair{m_atomNom, m_atomUtf8},
+              std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
             auto *r = xcb_get_property_reply(
                 m_c, xcb_get_property(m_c, 0, fenetre, atome, type, 0, 256), nullptr);
             std::string t;
             if (r)
                 t.assign(static_cast<char *>(xcb_get_property_value(r)),
-                    xcb_get_property_value_length(r));
+                         xcb_get_property_value_length(r));
             free(r);
             if (!t.empty())
                 return t;
@@ -225,7 +230,8 @@ long champStatus(const std::string &chemin, const std::string &nom)
     return -1;
 }
 
-struct Couts {
+struct Couts
+{
     double cpuStatMs = 0; // utime + stime of the whole process, at clock-tick resolution
     double cpuSchedMs = 0; // run time of every thread from schedstat, to the nanosecond
     long volontaires = 0; // context switches summed over every thread
@@ -320,15 +326,16 @@ void arreter(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-struct Demarrage {
+struct Demarrage
+{
     double carteMs = -1; // exec to MapNotify
     double peinteMs = -1; // exec to the first drawing in the mapped window
     std::string geometrie;
 };
 
 // Waits for the window of `pid` titled `titre` to be mapped and then drawn into.
-std::optional<Demarrage> attendreFenetre(
-    Ecran &ecran, pid_t pid, const std::string &titre, Horloge::time_point debut)
+std::optional<Demarrage> attendreFenetre(Ecran &ecran, pid_t pid, const std::string &titre,
+                                         Horloge::time_point debut)
 {
     // Every new top-level window is watched from its creation, before anyone can draw in it.
     std::map<xcb_window_t, uint32_t> surveillees;
@@ -341,7 +348,7 @@ std::optional<Demarrage> attendreFenetre(
         if (!e) {
             if (xcb_connection_has_error(c))
                 echouer("lost the X server");
-            pollfd p {ecran.fd(), POLLIN, 0};
+            pollfd p{ecran.fd(), POLLIN, 0};
             poll(&p, 1, 100);
             if (waitpid(pid, nullptr, WNOHANG) == pid)
                 return std::nullopt;
@@ -400,8 +407,8 @@ std::optional<pid_t> demarrer(Ecran &ecran, const Programme &p, const char *etiq
     const Couts c = lireCouts(pid);
     std::printf("%s programme=%s carte_ms=%.2f peinte_ms=%.2f vmhwm_ko=%ld vmrss_ko=%ld "
                 "fils=%d cpu_demarrage_ms=%.1f geometrie=%s\n",
-        etiquette, p.nom.c_str(), d->carteMs, d->peinteMs, champStatus(status, "VmHWM"),
-        champStatus(status, "VmRSS"), c.fils, c.cpuSchedMs, d->geometrie.c_str());
+                etiquette, p.nom.c_str(), d->carteMs, d->peinteMs, champStatus(status, "VmHWM"),
+                champStatus(status, "VmRSS"), c.fils, c.cpuSchedMs, d->geometrie.c_str());
     std::fflush(stdout);
     return pid;
 }
@@ -431,15 +438,16 @@ bool reposer(Ecran &ecran, const std::vector<Programme> &programmes, int seconde
         const Couts &a = avant[i];
         // A thread that ends takes its counts with it (Qt's pool threads end after 30 idle
         // seconds): the sums over threads are then short, and the line says so.
-        const long partis = std::count_if(a.taches.begin(), a.taches.end(),
-            [&b](const std::string &t) { return !b.taches.contains(t); });
+        const long partis
+            = std::count_if(a.taches.begin(), a.taches.end(),
+                            [&b](const std::string &t) { return !b.taches.contains(t); });
         std::printf("repos programme=%s duree_s=%.2f cpu_stat_ms=%.1f cpu_sched_ms=%.2f "
                     "volontaires=%ld involontaires=%ld volontaires_principal=%ld "
                     "involontaires_principal=%ld fils=%d fils_partis=%ld\n",
-            p->nom.c_str(), duree, b.cpuStatMs - a.cpuStatMs, b.cpuSchedMs - a.cpuSchedMs,
-            b.volontaires - a.volontaires, b.involontaires - a.involontaires,
-            b.volontairesPrincipal - a.volontairesPrincipal,
-            b.involontairesPrincipal - a.involontairesPrincipal, b.fils, partis);
+                    p->nom.c_str(), duree, b.cpuStatMs - a.cpuStatMs, b.cpuSchedMs - a.cpuSchedMs,
+                    b.volontaires - a.volontaires, b.involontaires - a.involontaires,
+                    b.volontairesPrincipal - a.volontairesPrincipal,
+                    b.involontairesPrincipal - a.involontairesPrincipal, b.fils, partis);
     }
     std::fflush(stdout);
     for (const auto &[p, pid] : lances)

@@ -27,12 +27,13 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-class Chrono {
+class Chrono
+{
 public:
     Chrono() : m_precedent(Horloge::now())
     {
         if (const char *debut = std::getenv("BENCH_DEBUT_NS")) {
-            const Horloge::time_point exec {std::chrono::nanoseconds(std::atoll(debut))};
+            const Horloge::time_point exec{std::chrono::nanoseconds(std::atoll(debut))};
             m_ligne += "avant_main_ms=" + ms(m_precedent - exec) + ' ';
         }
     }
@@ -48,8 +49,8 @@ private:
     static std::string ms(Horloge::duration d)
     {
         char texte[32];
-        std::snprintf(
-            texte, sizeof texte, "%.2f", std::chrono::duration<double, std::milli>(d).count());
+        std::snprintf(texte, sizeof texte, "%.2f",
+                      std::chrono::duration<double, std::milli>(d).count());
         return texte;
     }
     Horloge::time_point m_precedent;
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
     chrono.etape("polices");
     QTranslator traductionQt;
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&traductionQt);
     chrono.etape("traduction");
 
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
 
     // The build tree's copy of the files, the one the game beside it reads.
     Jeu jeu({boite, horloge, hasard, media},
-        fichiers::dossierProgramme(QStringLiteral(DOSSIER_PROGRAMME)));
+            fichiers::dossierProgramme(QStringLiteral(DOSSIER_PROGRAMME)));
     boite.setParent(&jeu);
     chrono.etape("jeu");
     jeu.show();

@@ -10,9 +10,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <gst/gst.h>
@@ -47,7 +47,7 @@ double cpuProcessusMs()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
-           + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+        + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 // Every thread of a long-lived process, in nanoseconds of run time.
@@ -68,21 +68,21 @@ double cpuServeurMs(long pid)
 bool ecrireFilm(const QString &chemin, const Options &o)
 {
     const QByteArray description
-            = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
-                             "video/x-raw,width=%2,height=%3,framerate=25/1 ! jpegenc ! avimux ! "
-                             "filesink location=\"%4\"")
-                      .arg(o.images)
-                      .arg(o.taille.width())
-                      .arg(o.taille.height())
-                      .arg(chemin)
-                      .toUtf8();
+        = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
+                         "video/x-raw,width=%2,height=%3,framerate=25/1 ! jpegenc ! avimux ! "
+                         "filesink location=\"%4\"")
+              .arg(o.images)
+              .arg(o.taille.width())
+              .arg(o.taille.height())
+              .arg(chemin)
+              .toUtf8();
     GstElement *p = gst_parse_launch(description.constData(), nullptr);
     if (p == nullptr)
         return false;
     gst_element_set_state(p, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(p);
-    GstMessage *m = gst_bus_timed_pop_filtered(
-            bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage *m = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
+                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool ok = m != nullptr && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
     if (m != nullptr)
         gst_message_unref(m);
@@ -171,8 +171,8 @@ GstPadProbeReturn surTampon(GstPad *, GstPadProbeInfo *, gpointer donnees)
 Mesure parUnSink(const QString &film, const Options &o)
 {
     GstElement *lecteur = gst_element_factory_make("playbin", nullptr);
-    GstElement *sortie = gst_parse_bin_from_description(o.sortie.toUtf8().constData(), TRUE,
-                                                        nullptr);
+    GstElement *sortie
+        = gst_parse_bin_from_description(o.sortie.toUtf8().constData(), TRUE, nullptr);
     if (lecteur == nullptr || sortie == nullptr)
         return {};
     gchar *uri = gst_filename_to_uri(QFile::encodeName(film).constData(), nullptr);
@@ -190,7 +190,7 @@ Mesure parUnSink(const QString &film, const Options &o)
     gst_element_set_state(lecteur, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(lecteur);
     GstMessage *fin = gst_bus_timed_pop_filtered(
-            bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     Mesure m;
     if (fin != nullptr && GST_MESSAGE_TYPE(fin) == GST_MESSAGE_EOS) {
         m.dureeS = comptage.chrono.nsecsElapsed() / 1e9;

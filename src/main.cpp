@@ -3,8 +3,8 @@
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
-#include "plateforme/boitemessage.h"
 #include "plateforme/affichage.h"
+#include "plateforme/boitemessage.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/hasard.h"
 #include "plateforme/horloge.h"
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const LigneCommande ligne
-            = lignecommande::analyser(arguments, QStringLiteral(PAIRONDE_VERSION));
+        = lignecommande::analyser(arguments, QStringLiteral(PAIRONDE_VERSION));
     if (ligne.action != LigneCommande::Action::Jouer) {
         std::fputs(ligne.texte.toLocal8Bit().constData(),
                    ligne.action == LigneCommande::Action::Erreur ? stderr : stdout);
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     HorlogeSysteme horloge;
     HasardSysteme hasard;
     ChargeurGStreamer gstreamer(
-            ChargeurGStreamer::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
+        ChargeurGStreamer::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
     Mci mci(fabriqueGStreamer(gstreamer));
     LecteurMedia media(mci, boite);
 

@@ -22,7 +22,7 @@
 namespace {
 
 // Places in twips; the labels' are within the inside of Picture1, the others within the window.
-constexpr std::array<twips::Place, 9> places {{
+constexpr std::array<twips::Place, 9> places{{
     {"Picture1", 810, 780, 3375, 1320},
     {"Label2", 75, 75, 2775, 240},
     {"Label3", 180, 420, 2775, 240},
@@ -72,8 +72,8 @@ AboutBox *AboutBox::ouvrir(QPointer<AboutBox> &ouverte)
 
 AboutBox::AboutBox()
     : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Paironde v2.0"));
@@ -102,10 +102,10 @@ void AboutBox::creerControles()
     m_dedansPicture1->setGeometry(Picture1->contentsRect());
     controles::remplir(m_dedansPicture1, cyanPale);
 
-    const std::array lignes {
-        std::pair {&Label2, "Label2"},
-        std::pair {&Label3, "Label3"},
-        std::pair {&Label4, "Label4"},
+    const std::array lignes{
+        std::pair{&Label2, "Label2"},
+        std::pair{&Label3, "Label3"},
+        std::pair{&Label4, "Label4"},
     };
     for (const auto &[label, nom] : lignes) {
         *label = creer<QLabel>(m_dedansPicture1, nom);
@@ -172,9 +172,15 @@ void AboutBox::BTN_OK_GotFocus()
         m_minuterie->start();
 }
 
-void AboutBox::BTN_OK_Click() { close(); }
+void AboutBox::BTN_OK_Click()
+{
+    close();
+}
 
-void AboutBox::BTN_OK_KeyPress() { close(); }
+void AboutBox::BTN_OK_KeyPress()
+{
+    close();
+}
 
 void AboutBox::imageSuivante()
 {
@@ -190,8 +196,9 @@ void AboutBox::imageSuivante()
 void AboutBox::placerLabels()
 {
     using Ligne = Glissement::Ligne;
-    for (const auto &[label, ligne] : {std::pair {Label2, Ligne::Label2},
-             std::pair {Label3, Ligne::Label3}, std::pair {Label4, Ligne::Label4}})
+    for (const auto &[label, ligne] :
+         {std::pair{Label2, Ligne::Label2}, std::pair{Label3, Ligne::Label3},
+          std::pair{Label4, Ligne::Label4}})
         label->move(twips::enPixels(m_glissement.gauche(ligne)), label->y());
 }
 

@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class AboutBox : public QWidget {
+class AboutBox : public QWidget
+{
     Q_OBJECT
 public:
     // Shows the About window that `ouverte` holds, raised again without restarting anything;

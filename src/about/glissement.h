@@ -4,13 +4,14 @@
 #include <array>
 #include <cstddef>
 
-class Glissement {
+class Glissement
+{
 public:
     // The sliding labels, in the order in which they slide.
     enum class Ligne { Label2, Label3, Label4 };
 
     // Lefts in twips within the panel when the window loads, all outside its visible part.
-    static constexpr std::array<float, 3> depart {-2500.0f, 4000.0f, -2500.0f};
+    static constexpr std::array<float, 3> depart{-2500.0f, 4000.0f, -2500.0f};
     // Twips covered by one step.
     static constexpr float pas = 50.0f;
     // Label2 and Label4 move right while at most this far, Label3 left while beyond it.

@@ -66,8 +66,8 @@ void Afficheur::paintEvent(QPaintEvent *e)
     // Anything but one plain line at the top left is left to QLabel.
     const Qt::Alignment alignement
         = QStyle::visualAlignment(layoutDirection(), alignment()) & ~Qt::AlignAbsolute;
-    if (alignement != (Qt::AlignLeft | Qt::AlignTop) || margin() != 0 || indent() >= 0
-        || wordWrap() || !pixmap().isNull() || textFormat() == Qt::RichText
+    if (alignement != (Qt::AlignLeft | Qt::AlignTop) || margin() != 0 || indent() >= 0 || wordWrap()
+        || !pixmap().isNull() || textFormat() == Qt::RichText
         || (textFormat() == Qt::AutoText && Qt::mightBeRichText(texte))) {
         QLabel::paintEvent(e);
         return;

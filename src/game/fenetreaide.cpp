@@ -20,7 +20,8 @@ bool blanc(QChar c)
 }
 
 // The paragraph and the unbroken word being read, against their limits.
-class Longueurs {
+class Longueurs
+{
 public:
     void finDeParagraphe() { m_paragraphe = m_mot = 0; }
     void finDeMot() { m_mot = 0; }
@@ -50,7 +51,8 @@ bool texteLeger(QStringView texte)
 
 // The weight of an HTML help text, taken before Qt reads it. The text is cut into tags and the tags
 // into a tree exactly as Qt's HTML reader does, without building any of it.
-class Pesee {
+class Pesee
+{
 public:
     explicit Pesee(QStringView texte) : m_texte(texte), m_n(texte.size()) { m_legere = lire(); }
 
@@ -92,7 +94,8 @@ private:
     // How Qt's reader lays each element out; only blocks stop its climb out of inline elements.
     enum class Mode { EnLigne, Bloc, Table, Cache };
 
-    struct Element {
+    struct Element
+    {
         QString nom;
         Type type;
         Mode mode;
@@ -107,7 +110,8 @@ private:
         int fuites = 0;
     };
 
-    struct Sorte {
+    struct Sorte
+    {
         Type type;
         Mode mode;
     };
@@ -115,7 +119,7 @@ private:
     // Qt's own table of the elements it knows; any other is inline.
     static Sorte sorte(const QString &nom)
     {
-        static const QHash<QString, Sorte> sortes {
+        static const QHash<QString, Sorte> sortes{
             {QStringLiteral("address"), {Type::Autre, Mode::EnLigne}},
             {QStringLiteral("blockquote"), {Type::Autre, Mode::Bloc}},
             {QStringLiteral("body"), {Type::Body, Mode::Bloc}},
@@ -251,17 +255,12 @@ private:
             ++i;
             sauterEspaces(i);
             const QStringView valeur = mot(i);
-            static const QSet<QString> nombres {
-                QStringLiteral("width"),
-                QStringLiteral("height"),
-                QStringLiteral("border"),
-                QStringLiteral("cellpadding"),
-                QStringLiteral("cellspacing"),
-                QStringLiteral("colspan"),
-                QStringLiteral("rowspan"),
-                QStringLiteral("size"),
-                QStringLiteral("start"),
-                QStringLiteral("value"),
+            static const QSet<QString> nombres{
+                QStringLiteral("width"),       QStringLiteral("height"),
+                QStringLiteral("border"),      QStringLiteral("cellpadding"),
+                QStringLiteral("cellspacing"), QStringLiteral("colspan"),
+                QStringLiteral("rowspan"),     QStringLiteral("size"),
+                QStringLiteral("start"),       QStringLiteral("value"),
             };
             const bool style = cle == u"style";
             if (!style && !nombres.contains(cle))
@@ -335,8 +334,8 @@ private:
     }
     bool ouvert(Type t) const
     {
-        return std::any_of(
-            m_pile.begin(), m_pile.end(), [t](const Element &e) { return e.type == t; });
+        return std::any_of(m_pile.begin(), m_pile.end(),
+                           [t](const Element &e) { return e.type == t; });
     }
 
     // Where Qt puts a new element, step by step as its reader does.
@@ -401,8 +400,8 @@ private:
 
     bool fermer(const QString &nom)
     {
-        const auto e = std::find_if(
-            m_pile.rbegin(), m_pile.rend(), [&nom](const Element &e) { return e.nom == nom; });
+        const auto e = std::find_if(m_pile.rbegin(), m_pile.rend(),
+                                    [&nom](const Element &e) { return e.nom == nom; });
         if (e == m_pile.rend())
             return true;
         const Mode mode = e->mode;
@@ -434,7 +433,7 @@ private:
                     const qsizetype fin = m_texte.indexOf(u"-->", i + 2);
                     i = fin >= 0 ? fin + 3 : m_n;
                 } else {
-                    while (i < m_n && m_texte[i++] != u'>') { }
+                    while (i < m_n && m_texte[i++] != u'>') {}
                 }
                 continue;
             }
@@ -446,7 +445,7 @@ private:
             if (i < m_n && m_texte[i] == u'/') {
                 ++i;
                 const QString nom = mot(i).toString().toLower().trimmed();
-                while (i < m_n && m_texte[i++] != u'>') { }
+                while (i < m_n && m_texte[i++] != u'>') {}
                 if (nom.contains(u'&') || !fermer(nom))
                     return false;
                 continue;
@@ -513,7 +512,7 @@ QImage imageVide()
 
 } // namespace
 
-FenetreAide::FenetreAide(QWidget *parent) : FenetreAide(m_systeme, parent) { }
+FenetreAide::FenetreAide(QWidget *parent) : FenetreAide(m_systeme, parent) {}
 
 FenetreAide::FenetreAide(LecteurFichiers &lecteur, QWidget *parent)
     : QTextBrowser(parent), m_lecteur(lecteur), m_vide(imageVide())
@@ -606,7 +605,7 @@ QImage FenetreAide::image(const QUrl &nom)
             QImageReader lecteur(&tampon);
             // Formats whose header tells the size that decoding will take; the size is checked
             // before a single pixel is decoded.
-            static const QSet<QByteArray> formats {"png", "jpeg", "bmp", "gif"};
+            static const QSet<QByteArray> formats{"png", "jpeg", "bmp", "gif"};
             const QSize taille = lecteur.size();
             const qint64 memoire = qint64(taille.width()) * taille.height() * 4;
             if (formats.contains(lecteur.format()) && taille.isValid()

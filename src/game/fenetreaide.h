@@ -7,7 +7,8 @@
 #include <QImage>
 #include <QTextBrowser>
 
-class FenetreAide : public QTextBrowser {
+class FenetreAide : public QTextBrowser
+{
     Q_OBJECT
 public:
     // Biggest help file read; anything longer is not ours.

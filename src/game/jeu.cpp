@@ -17,8 +17,8 @@
 #include "plateforme/polices.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -257,8 +257,8 @@ void Jeu::creerTextesEtat()
     for (Cellule *c : Carte)
         m_textesEtat.insert(c, QStringLiteral("Cartes a retourner"));
     // A screen reader gives the controls that take the focus the same words.
-    for (QWidget *w : std::initializer_list<QWidget *>{BoutonAide, BoutonNouvPartie, Pause, Option1,
-                                                        Option2})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{BoutonAide, BoutonNouvPartie, Pause, Option1, Option2})
         w->setAccessibleDescription(m_textesEtat.value(w));
 }
 
@@ -302,8 +302,8 @@ void Jeu::creerMenus()
                               &Jeu::MenuFichiQuitter_Click);
 
     MenuPoit = nommer(menuBar()->addMenu(QStringLiteral("&?")), "MenuPoit");
-    MenuPoitAProp = entree(MenuPoit, "MenuPoitAProp", QStringLiteral("A propos"),
-                           &Jeu::MenuPoitAProp_Click);
+    MenuPoitAProp
+        = entree(MenuPoit, "MenuPoitAProp", QStringLiteral("A propos"), &Jeu::MenuPoitAProp_Click);
     MenuPoitSep1 = nommer(MenuPoit->addSeparator(), "MenuPoitSep1");
     // The "F1" is part of the caption; F1 itself is a key of the whole program.
     MenuPoitAide = entree(MenuPoit, "MenuPoitAide", QStringLiteral("Aide       F1"),
@@ -317,7 +317,7 @@ void Jeu::creerMenus()
 void Jeu::ordonnerFocus()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_fond, Label1, AfficheSco, temps, Coup,
-                                                        EtatAffichage[0], EtatAffichage[1]})
+                                                       EtatAffichage[0], EtatAffichage[1]})
         w->setFocusPolicy(Qt::NoFocus);
     for (Cellule *c : Carte)
         c->setFocusPolicy(Qt::NoFocus);
@@ -390,8 +390,10 @@ void Jeu::decrireCarte(int carte)
         etat = QStringLiteral("face cachée");
     else
         etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
-    Carte[carte]->setAccessibleName(
-        QStringLiteral("Carte rangée %1, colonne %2 : %3").arg(k.rangee + 1).arg(k.colonne + 1).arg(etat));
+    Carte[carte]->setAccessibleName(QStringLiteral("Carte rangée %1, colonne %2 : %3")
+                                        .arg(k.rangee + 1)
+                                        .arg(k.colonne + 1)
+                                        .arg(etat));
 }
 
 void Jeu::ecrire(QLabel *etiquette, const QString &texte)
@@ -662,8 +664,8 @@ void Jeu::MenuPoitAProp_Click()
 void Jeu::Form_MouseMove()
 {
     ecrire(EtatAffichage[0], Titre);
-    ecrire(EtatAffichage[1], QLocale::system().toString(m_services.horloge.heureDuJour(),
-                                                        QLocale::ShortFormat));
+    ecrire(EtatAffichage[1],
+           QLocale::system().toString(m_services.horloge.heureDuJour(), QLocale::ShortFormat));
 }
 
 bool Jeu::eventFilter(QObject *objet, QEvent *evenement)

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/chronometre.h"
-#include "game/partie.h"
 #include "game/fenetreaide.h"
+#include "game/partie.h"
 #include "game/triche.h"
 
 #include <QMainWindow>

@@ -15,9 +15,10 @@ inline constexpr qint16 AucuneCarte = -1;
 // What one completed turn did, in the order the board must show it.
 struct Tour
 {
-    bool compte = false;         // false: the card was the one turned last, nothing happens
-    bool paire = false;          // the card matched the one turned before it
-    qint16 precedente = AucuneCarte; // the card to turn face down again (or to take off with the pair)
+    bool compte = false; // false: the card was the one turned last, nothing happens
+    bool paire = false; // the card matched the one turned before it
+    qint16 precedente
+        = AucuneCarte; // the card to turn face down again (or to take off with the pair)
 };
 
 // The game's state, read by everyone and changed only by the operations below.

@@ -9,9 +9,7 @@
 #include <dlfcn.h>
 #include <system_error>
 
-ChargeurGStreamer::ChargeurGStreamer(QStringList dossiers)
-    : m_dossiers(std::move(dossiers))
-{}
+ChargeurGStreamer::ChargeurGStreamer(QStringList dossiers) : m_dossiers(std::move(dossiers)) {}
 
 ChargeurGStreamer::~ChargeurGStreamer()
 {
@@ -64,9 +62,9 @@ void ChargeurGStreamer::charger()
             continue;
         }
         const auto demarrer = reinterpret_cast<modulegstreamer::Demarrer>(
-                ::dlsym(module, modulegstreamer::nomDemarrer));
-        const auto creer = reinterpret_cast<modulegstreamer::Creer>(
-                ::dlsym(module, modulegstreamer::nomCreer));
+            ::dlsym(module, modulegstreamer::nomDemarrer));
+        const auto creer
+            = reinterpret_cast<modulegstreamer::Creer>(::dlsym(module, modulegstreamer::nomCreer));
         if (!demarrer || !creer) {
             qWarning("paironde: %s is not the program's GStreamer module", qPrintable(chemin));
             ::dlclose(module);

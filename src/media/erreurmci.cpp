@@ -22,24 +22,24 @@ QString texteErreurMci(quint32 code)
         return QStringLiteral("Un mot-clé est donné deux fois dans la commande.");
     case ErreurMci::TypeInconnu:
         return QStringLiteral(
-                "Type de périphérique inconnu : les types connus sont waveaudio, sequencer et "
-                "avivideo.");
+            "Type de périphérique inconnu : les types connus sont waveaudio, sequencer et "
+            "avivideo.");
     case ErreurMci::AliasInconnu:
         return QStringLiteral("Aucun périphérique n'est ouvert sous ce nom.");
     case ErreurMci::AliasDejaOuvert:
         return QStringLiteral("Ce nom d'alias est déjà pris par un périphérique ouvert.");
     case ErreurMci::ExtensionInconnue:
         return QStringLiteral(
-                "L'extension du fichier ne désigne aucun type de périphérique ; précisez le type.");
+            "L'extension du fichier ne désigne aucun type de périphérique ; précisez le type.");
     case ErreurMci::FichierIntrouvable:
         return QStringLiteral("Le fichier est introuvable.");
     case ErreurMci::FormatIllisible:
         return QStringLiteral(
-                "Le fichier ne peut pas être lu : son format n'est pas reconnu ou il est "
-                "endommagé.");
+            "Le fichier ne peut pas être lu : son format n'est pas reconnu ou il est "
+            "endommagé.");
     case ErreurMci::PeripheriqueIndisponible:
         return QStringLiteral(
-                "Le périphérique demandé n'est pas disponible : un module GStreamer manque.");
+            "Le périphérique demandé n'est pas disponible : un module GStreamer manque.");
     case ErreurMci::SortieIndisponible:
         return QStringLiteral("La sortie du son ou de l'image est indisponible.");
     case ErreurMci::LectureInterrompue:

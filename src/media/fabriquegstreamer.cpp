@@ -24,15 +24,16 @@ public:
 
 FabriqueGStreamer::FabriqueGStreamer(ChargeurGStreamer &chargeur, const QString &sortieAudio,
                                      const QString &sortieVideo)
-    : m_chargeur(chargeur)
-    , m_sortieAudio(sortieAudio)
-    , m_sortieVideo(sortieVideo)
-{}
+    : m_chargeur(chargeur), m_sortieAudio(sortieAudio), m_sortieVideo(sortieVideo)
+{
+}
 
 ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
 {
     const QByteArray chemin = QFile::encodeName(fichier);
-    struct stat etat {};
+    struct stat etat
+    {
+    };
     // decisions.md: an unreadable sound has its own error.
     if (::stat(chemin.constData(), &etat) != 0)
         return errno == EACCES ? ErreurMci::AccesRefuse : ErreurMci::FichierIntrouvable;
@@ -41,7 +42,7 @@ ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
         return ErreurMci::FichierIntrouvable;
     // Without blocking, should the file have been swapped for a pipe since.
     const int descripteur
-            = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descripteur < 0)
         return errno == EACCES || errno == EPERM ? ErreurMci::AccesRefuse
                                                  : ErreurMci::FichierIntrouvable;

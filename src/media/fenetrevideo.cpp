@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-FenetreVideo::FenetreVideo(QWidget *parent)
-    : QWidget(parent)
+FenetreVideo::FenetreVideo(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FenetreVideo"));
     setWindowTitle(QStringLiteral("Paironde"));
@@ -26,12 +25,12 @@ void FenetreVideo::deposer(QImage image)
     }
     if (!m_repeintDemande.exchange(true))
         QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_repeintDemande = false;
-                    update();
-                },
-                Qt::QueuedConnection);
+            this,
+            [this] {
+                m_repeintDemande = false;
+                update();
+            },
+            Qt::QueuedConnection);
 }
 
 QImage FenetreVideo::image() const

@@ -28,16 +28,13 @@ public:
 QString nomDansCommande(const QString &fichier)
 {
     const bool blanc
-            = std::any_of(fichier.cbegin(), fichier.cend(), [](QChar c) { return c.isSpace(); });
+        = std::any_of(fichier.cbegin(), fichier.cend(), [](QChar c) { return c.isSpace(); });
     return blanc ? u'"' + fichier + u'"' : fichier;
 }
 
 } // namespace
 
-LecteurMedia::LecteurMedia(Mci &mci, BoiteMessage &boite)
-    : m_mci(mci)
-    , m_boite(boite)
-{}
+LecteurMedia::LecteurMedia(Mci &mci, BoiteMessage &boite) : m_mci(mci), m_boite(boite) {}
 
 void LecteurMedia::JouerFichier()
 {
@@ -70,6 +67,6 @@ void LecteurMedia::EnvoyerCommandeMCI(const QString &commande)
         return;
     // decisions.md: every failed media command shows its box, even for a code past 16 bits.
     m_boite.afficher(m_mci.mciGetErrorString(code) + QStringLiteral(" [Commande: ") + commande
-                             + u']',
+                         + u']',
                      BoiteMessage::Information, QStringLiteral("Erreur MCI"));
 }

@@ -3,9 +3,7 @@
 
 #include <QFileInfo>
 
-Mci::Mci(std::unique_ptr<FabriquePeripheriques> fabrique)
-    : m_fabrique(std::move(fabrique))
-{}
+Mci::Mci(std::unique_ptr<FabriquePeripheriques> fabrique) : m_fabrique(std::move(fabrique)) {}
 
 Mci::~Mci()
 {

@@ -29,8 +29,8 @@ Q_DECL_EXPORT Peripherique *paironde_gstreamer_creer(TypePeripherique type, cons
                                                      const QString &sortieVideo)
 {
     // Chosen again for each device: a sound server may have started or stopped meanwhile.
-    const QString sortie = sortieAudio.isEmpty() ? choisirSortieAudio(EnvironnementSon::reel())
-                                                 : sortieAudio;
+    const QString sortie
+        = sortieAudio.isEmpty() ? choisirSortieAudio(EnvironnementSon::reel()) : sortieAudio;
     return new PeripheriqueGStreamer(type, fichier, sortie, sortieVideo);
 }
 

@@ -36,7 +36,7 @@ void libererElement(GstElement *element)
 GstElement *pipelineSon(const QString &fichier, const QString &decodeur, const QString &sortie)
 {
     const QString description = QStringLiteral("filesrc name=source ! ") + decodeur
-                                + QStringLiteral(" ! audioconvert ! audioresample ! ") + sortie;
+        + QStringLiteral(" ! audioconvert ! audioresample ! ") + sortie;
     GError *brute = nullptr;
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &brute);
     if (const Erreur erreur{brute}; erreur) {
@@ -53,7 +53,7 @@ GstElement *sortieDecrite(const QString &description)
 {
     GError *brute = nullptr;
     GstElement *sortie
-            = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &brute);
+        = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &brute);
     if (const Erreur erreur{brute}; erreur) {
         libererElement(sortie);
         return nullptr;
@@ -72,8 +72,7 @@ GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
         return nullptr;
     GstElement *lecteur = gst_element_factory_make("playbin", nullptr);
     GstElement *audio = sortieDecrite(sortieAudio);
-    GstElement *video
-            = sortieVideo.isEmpty() ? sortieFenetre(fenetre) : sortieDecrite(sortieVideo);
+    GstElement *video = sortieVideo.isEmpty() ? sortieFenetre(fenetre) : sortieDecrite(sortieVideo);
     if (lecteur == nullptr || audio == nullptr || video == nullptr) {
         g_free(uri);
         for (GstElement *e : {lecteur, audio, video})
@@ -89,10 +88,7 @@ GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
 
 PeripheriqueGStreamer::PeripheriqueGStreamer(TypePeripherique type, const QString &fichier,
                                              const QString &sortieAudio, const QString &sortieVideo)
-    : m_type(type)
-    , m_fichier(fichier)
-    , m_sortieAudio(sortieAudio)
-    , m_sortieVideo(sortieVideo)
+    : m_type(type), m_fichier(fichier), m_sortieAudio(sortieAudio), m_sortieVideo(sortieVideo)
 {
     m_surveillance.setInterval(intervalleSurveillance);
     connect(&m_surveillance, &QTimer::timeout, this, &PeripheriqueGStreamer::surveiller);
@@ -110,7 +106,7 @@ GstElement *PeripheriqueGStreamer::construirePipeline() const
         return pipelineSon(m_fichier, QStringLiteral("wavparse ! decodebin"), m_sortieAudio);
     case TypePeripherique::Sequenceur: {
         GstElement *pipeline = pipelineSon(
-                m_fichier, QStringLiteral("midiparse ! fluiddec name=synthe"), m_sortieAudio);
+            m_fichier, QStringLiteral("midiparse ! fluiddec name=synthe"), m_sortieAudio);
         if (pipeline != nullptr && QFileInfo::exists(QString::fromLatin1(policeSonore))) {
             GstElement *synthe = gst_bin_get_by_name(GST_BIN(pipeline), "synthe");
             g_object_set(synthe, "soundfont", policeSonore, nullptr);

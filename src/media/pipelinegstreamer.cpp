@@ -50,18 +50,16 @@ ErreurMci erreurDe(GstMessage *message, ErreurMci sinon)
     GError *erreur = nullptr;
     gst_message_parse_error(message, &erreur, nullptr);
     const bool sortie = erreur->domain == GST_RESOURCE_ERROR
-                        && (erreur->code == GST_RESOURCE_ERROR_OPEN_WRITE
-                            || erreur->code == GST_RESOURCE_ERROR_OPEN_READ_WRITE
-                            || erreur->code == GST_RESOURCE_ERROR_WRITE
-                            || erreur->code == GST_RESOURCE_ERROR_BUSY);
+        && (erreur->code == GST_RESOURCE_ERROR_OPEN_WRITE
+            || erreur->code == GST_RESOURCE_ERROR_OPEN_READ_WRITE
+            || erreur->code == GST_RESOURCE_ERROR_WRITE || erreur->code == GST_RESOURCE_ERROR_BUSY);
     g_error_free(erreur);
     return sortie ? ErreurMci::SortieIndisponible : sinon;
 }
 
 } // namespace
 
-PipelineGStreamer::PipelineGStreamer(GstElement *pipeline)
-    : m_pipeline(pipeline)
+PipelineGStreamer::PipelineGStreamer(GstElement *pipeline) : m_pipeline(pipeline)
 {
     if (g_object_is_floating(m_pipeline))
         gst_object_ref_sink(m_pipeline);
@@ -82,7 +80,7 @@ ErreurMci PipelineGStreamer::preparer()
     case GST_STATE_CHANGE_ASYNC: {
         using Horloge = std::chrono::steady_clock;
         const Horloge::time_point limite
-                = Horloge::now() + std::chrono::nanoseconds(gint64(delaiPreparation));
+            = Horloge::now() + std::chrono::nanoseconds(gint64(delaiPreparation));
         Message m;
         // A synthesiser loading its instruments takes seconds: the windows are drawn meanwhile,
         // and nothing else happens (decisions.md: the win sound's wait still draws the windows).
@@ -119,11 +117,11 @@ ErreurMci PipelineGStreamer::attendreFin()
     constexpr gint64 dureeMaximale = gint64(365) * 24 * 3600 * GST_SECOND;
     gint64 duree = 0;
     const std::optional<Horloge::time_point> limite
-            = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0
-                      ? std::optional(Horloge::now()
-                                      + std::chrono::nanoseconds(std::min(duree, dureeMaximale)
-                                                                 + gint64(margeLecture)))
-                      : std::nullopt;
+        = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0
+        ? std::optional(
+            Horloge::now()
+            + std::chrono::nanoseconds(std::min(duree, dureeMaximale) + gint64(margeLecture)))
+        : std::nullopt;
     Message m;
     // decisions.md: the win sound's wait still draws the windows.
     const attente::Fin fin = attente::attendreEnDessinant([&] {

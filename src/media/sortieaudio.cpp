@@ -18,7 +18,7 @@ constexpr char sortieMuette[] = "fakesink sync=true";
 bool socketRepond(const QString &chemin)
 {
     const QByteArray nom = QFile::encodeName(chemin);
-    sockaddr_un adresse {};
+    sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     if (nom.isEmpty() || nom.size() >= qsizetype(sizeof adresse.sun_path))
         return false;
@@ -27,9 +27,9 @@ bool socketRepond(const QString &chemin)
     if (s < 0)
         return false;
     // A server whose queue is full still runs.
-    const bool repond = ::connect(s, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse)
-                                == 0
-                        || errno == EAGAIN || errno == EINPROGRESS;
+    const bool repond
+        = ::connect(s, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse) == 0
+        || errno == EAGAIN || errno == EINPROGRESS;
     ::close(s);
     return repond;
 }
@@ -71,9 +71,8 @@ QString choisirSortieAudio(const EnvironnementSon &e)
             return nom;
         return execution.isEmpty() ? QString() : execution + u'/' + nom;
     };
-    const auto repond = [&e](const QString &socket) {
-        return !socket.isEmpty() && e.repond(socket);
-    };
+    const auto repond
+        = [&e](const QString &socket) { return !socket.isEmpty() && e.repond(socket); };
 
     // PulseAudio, or PipeWire's server that speaks its protocol.
     if (e.element("pulsesink")
@@ -92,16 +91,14 @@ QString choisirSortieAudio(const EnvironnementSon &e)
     if (jack.isEmpty())
         jack = QStringLiteral("default");
     // A server open to every user names its socket without one.
-    const QString socketJack
-            = e.variable("JACK_PROMISCUOUS_SERVER").isEmpty()
-                      ? QStringLiteral("/dev/shm/jack_%1_%2_0").arg(jack).arg(e.uid)
-                      : QStringLiteral("/dev/shm/jack_%1_0").arg(jack);
+    const QString socketJack = e.variable("JACK_PROMISCUOUS_SERVER").isEmpty()
+        ? QStringLiteral("/dev/shm/jack_%1_%2_0").arg(jack).arg(e.uid)
+        : QStringLiteral("/dev/shm/jack_%1_0").arg(jack);
     if (e.element("jackaudiosink") && repond(socketJack))
         return QStringLiteral("jackaudiosink");
 
     const QByteArray cartes = e.lire(QStringLiteral("/proc/asound/cards"));
-    if (e.element("alsasink") && !cartes.trimmed().isEmpty()
-        && !cartes.contains("no soundcards"))
+    if (e.element("alsasink") && !cartes.trimmed().isEmpty() && !cartes.contains("no soundcards"))
         return QStringLiteral("alsasink");
 
     return QString::fromLatin1(sortieMuette);

@@ -51,12 +51,12 @@ GstElement *sortieFenetre(FenetreVideo &fenetre)
     // videoscale makes the pixels square, and brings a crafted film's huge pictures down to a
     // size whose copies cannot flood memory.
     const QByteArray description
-            = QStringLiteral("videoconvert ! videoscale ! appsink name=images "
-                             "enable-last-sample=false caps=video/x-raw,format=%1,"
-                             "pixel-aspect-ratio=1/1,width=[1,%2],height=[1,%2]")
-                      .arg(QLatin1String(formatImages))
-                      .arg(tailleMaximale)
-                      .toUtf8();
+        = QStringLiteral("videoconvert ! videoscale ! appsink name=images "
+                         "enable-last-sample=false caps=video/x-raw,format=%1,"
+                         "pixel-aspect-ratio=1/1,width=[1,%2],height=[1,%2]")
+              .arg(QLatin1String(formatImages))
+              .arg(tailleMaximale)
+              .toUtf8();
     GError *erreur = nullptr;
     GstElement *bin = gst_parse_bin_from_description(description.constData(), TRUE, &erreur);
     if (erreur != nullptr) {

@@ -50,7 +50,8 @@ void pendantOuverture(QtMsgType type, const QMessageLogContext &contexte, const 
     if (type == QtFatalMsg) {
         std::fputs(etatGarde->echec.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        // decisions.md: no display gives a message and no crash. Qt would abort, which crash reporters record as a crash.
+        // decisions.md: no display gives a message and no crash. Qt would abort, which crash
+        // reporters record as a crash.
         std::_Exit(affichage::StatutSansAffichage);
     }
     etatGarde->retenus.append({type, QByteArray(contexte.category), texte});
@@ -69,28 +70,31 @@ QString messageEchec(const QStringList &arguments, const QString &plateformeEnv,
     const QString debut = QStringLiteral("Paironde : ");
     if (plateforme.contains(u"wayland") && !plateforme.contains(u"xcb")) {
         const QString nom = waylandEnv.isEmpty() ? QStringLiteral("wayland-0") : waylandEnv;
-        return debut + QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 ».\n").arg(citation::citer(nom));
+        return debut
+            + QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 ».\n")
+                  .arg(citation::citer(nom));
     }
     if (!plateforme.isEmpty() && !plateforme.contains(u"xcb"))
         return debut
-               + QStringLiteral("impossible d'ouvrir l'affichage de la plateforme « %1 ».\n")
-                         .arg(citation::citer(plateforme));
+            + QStringLiteral("impossible d'ouvrir l'affichage de la plateforme « %1 ».\n")
+                  .arg(citation::citer(plateforme));
     QString nom = valeurOption(arguments, u"display");
     if (nom.isEmpty())
         nom = displayEnv;
     if (nom.isEmpty())
         return debut
-               + QStringLiteral("impossible d'ouvrir un affichage : la variable DISPLAY n'est pas "
-                                "définie.\n");
-    return debut + QStringLiteral("impossible d'ouvrir l'affichage « %1 ».\n").arg(citation::citer(nom));
+            + QStringLiteral("impossible d'ouvrir un affichage : la variable DISPLAY n'est pas "
+                             "définie.\n");
+    return debut
+        + QStringLiteral("impossible d'ouvrir l'affichage « %1 ».\n").arg(citation::citer(nom));
 }
 
 GardeOuverture::GardeOuverture(const QStringList &arguments)
 {
     etatGarde.emplace();
-    etatGarde->echec = messageEchec(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                    qEnvironmentVariable("DISPLAY"),
-                                    qEnvironmentVariable("WAYLAND_DISPLAY"));
+    etatGarde->echec
+        = messageEchec(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
+                       qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
     etatGarde->precedent = qInstallMessageHandler(pendantOuverture);
 }
 

@@ -118,7 +118,7 @@ Sort sortDe(const QObject *objet, const QEvent *evenement)
 bool estDeplacement(QEvent::Type type)
 {
     return type == QEvent::MouseMove || type == QEvent::HoverMove
-           || type == QEvent::NonClientAreaMouseMove;
+        || type == QEvent::NonClientAreaMouseMove;
 }
 
 // Holds back what the wait must not deliver, to give it back once the wait is over.
@@ -188,8 +188,7 @@ Fin attendreEnDessinant(const std::function<bool()> &finie)
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (application == nullptr) {
-        while (!finie()) {
-        }
+        while (!finie()) {}
         return Fin::Condition;
     }
     Retenue retenue;

@@ -12,8 +12,8 @@ namespace controles {
 
 void placer(QWidget *controle, std::span<const twips::Place> table, std::string_view nom)
 {
-    const auto place = std::find_if(
-        table.begin(), table.end(), [nom](const twips::Place &p) { return p.nom == nom; });
+    const auto place = std::find_if(table.begin(), table.end(),
+                                    [nom](const twips::Place &p) { return p.nom == nom; });
     if (place == table.end())
         throw std::logic_error("the window's design has no place for the control "
                                + std::string(nom));

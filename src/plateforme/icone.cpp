@@ -52,8 +52,8 @@ QImage lire(QByteArrayView o)
     const int plansRepertoire = u16(o, 10);
     const int bitsRepertoire = u16(o, 12);
     if ((couleursDites != 0 && couleursDites != couleurs)
-        || (couleursRepertoire != 0 && couleursRepertoire != couleurs)
-        || plansRepertoire > 1 || (bitsRepertoire != 0 && bitsRepertoire != bits))
+        || (couleursRepertoire != 0 && couleursRepertoire != couleurs) || plansRepertoire > 1
+        || (bitsRepertoire != 0 && bitsRepertoire != bits))
         return {};
     const int hauteur = hauteurRepertoire;
 

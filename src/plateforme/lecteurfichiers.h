@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-class LecteurFichiers {
+class LecteurFichiers
+{
 public:
     virtual ~LecteurFichiers() = default;
     // The whole content of `chemin` when it is a regular file of at most `max` bytes, nothing
@@ -13,7 +14,8 @@ public:
     virtual std::optional<QByteArray> lire(const QString &chemin, qint64 max) = 0;
 };
 
-class LecteurFichiersSysteme : public LecteurFichiers {
+class LecteurFichiersSysteme : public LecteurFichiers
+{
 public:
     std::optional<QByteArray> lire(const QString &chemin, qint64 max) override;
 };

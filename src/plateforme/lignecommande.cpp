@@ -9,24 +9,37 @@ namespace {
 
 // Qt's own options, read by QGuiApplication, QApplication and the X11 and Wayland plug-ins:
 // they pass through, unlisted in the usage.
-constexpr const char *OptionsQtAvecValeur[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowtitle", "qwindowicon", "session", "qmljsdebugger", "display", "geometry", "title",
-    "icon", "name", "visual", "style", "stylesheet"};
+constexpr const char *OptionsQtAvecValeur[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "qwindowtitle",
+                                               "qwindowicon",
+                                               "session",
+                                               "qmljsdebugger",
+                                               "display",
+                                               "geometry",
+                                               "title",
+                                               "icon",
+                                               "name",
+                                               "visual",
+                                               "style",
+                                               "stylesheet"};
 constexpr const char *OptionsQtSansValeur[]
-        = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+    = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
 QString usage()
 {
     return QStringLiteral(
-            "Usage : paironde [option]\n"
-            "Paironde, le jeu des paires : quarante cartes, vingt paires à retrouver.\n"
-            "\n"
-            "Options :\n"
-            "  -h, --help      affiche cette aide et quitte\n"
-            "  -v, --version   affiche la version et quitte\n"
-            "\n"
-            "Les options de Qt (-platform, -display, -style...) sont aussi acceptées.\n");
+        "Usage : paironde [option]\n"
+        "Paironde, le jeu des paires : quarante cartes, vingt paires à retrouver.\n"
+        "\n"
+        "Options :\n"
+        "  -h, --help      affiche cette aide et quitte\n"
+        "  -v, --version   affiche la version et quitte\n"
+        "\n"
+        "Les options de Qt (-platform, -display, -style...) sont aussi acceptées.\n");
 }
 
 // What a command line that cannot be read gets: one line naming the culprit.
@@ -34,7 +47,7 @@ LigneCommande erreur(const QString &texte)
 {
     return {LigneCommande::Action::Erreur,
             QStringLiteral("paironde : ") + texte
-                    + QStringLiteral(" (paironde --help pour l'usage)\n"),
+                + QStringLiteral(" (paironde --help pour l'usage)\n"),
             lignecommande::StatutUsage};
 }
 
@@ -65,7 +78,7 @@ LigneCommande analyser(const QStringList &arguments, const QString &version)
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
-            QStringList{QStringLiteral("v"), QStringLiteral("version")});
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
     analyseur.addOption(aide);
     analyseur.addOption(versionOption);
     for (const char *nom : OptionsQtAvecValeur)
@@ -76,18 +89,21 @@ LigneCommande analyser(const QStringList &arguments, const QString &version)
     if (!analyseur.parse(arguments)) {
         const QStringList inconnues = analyseur.unknownOptionNames();
         if (!inconnues.isEmpty())
-            return erreur(QStringLiteral("option inconnue « %1 »")
-                                  .arg(citation::citer(telleQuEcrite(arguments, inconnues.constFirst()))));
+            return erreur(
+                QStringLiteral("option inconnue « %1 »")
+                    .arg(citation::citer(telleQuEcrite(arguments, inconnues.constFirst()))));
         // The only other failure: a Qt option given without its value, last on the line.
-        return erreur(QStringLiteral("l'option « %1 » attend une valeur")
-                              .arg(citation::citer(arguments.isEmpty() ? QString() : arguments.constLast())));
+        return erreur(
+            QStringLiteral("l'option « %1 » attend une valeur")
+                .arg(citation::citer(arguments.isEmpty() ? QString() : arguments.constLast())));
     }
     if (analyseur.isSet(aide))
         return {LigneCommande::Action::Aide, usage(), 0};
     if (analyseur.isSet(versionOption))
         return {LigneCommande::Action::Version, QStringLiteral("Paironde ") + version + u'\n', 0};
     if (const QStringList reste = analyseur.positionalArguments(); !reste.isEmpty())
-        return erreur(QStringLiteral("argument inattendu « %1 »").arg(citation::citer(reste.constFirst())));
+        return erreur(
+            QStringLiteral("argument inattendu « %1 »").arg(citation::citer(reste.constFirst())));
     return {};
 }
 

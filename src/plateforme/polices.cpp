@@ -89,7 +89,8 @@ struct Sosie
     QByteArray octets;
     QList<int> tailles;
 };
-std::array<Sosie, 2> sosies{Sosie{"ms_sans_serif.ttf", false, {}, {}}, Sosie{"system.ttf", false, {}, {}}};
+std::array<Sosie, 2> sosies{Sosie{"ms_sans_serif.ttf", false, {}, {}},
+                            Sosie{"system.ttf", false, {}, {}}};
 
 // Registers the strike of `cellule` pixels of the family's look-alike, once; parsing a face is
 // what registering costs, and most sizes are never asked for.
@@ -150,8 +151,8 @@ QFont police(Famille famille, double points, bool gras)
     else
         f.setFamilies({nom, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // Qt sizes a bitmap face by its cell, an outline face by its characters.
-    const bool bitmap = !sansGras && QFontDatabase::families().contains(nom)
-        && !QFontDatabase::isScalable(nom);
+    const bool bitmap
+        = !sansGras && QFontDatabase::families().contains(nom) && !QFontDatabase::isScalable(nom);
     if (bitmap) {
         f.setPixelSize(cellule);
     } else {

@@ -71,7 +71,8 @@ public:
     QIcon standardIcon(StandardPixmap quoi, const QStyleOption *option,
                        const QWidget *widget) const override
     {
-        if (quoi == SP_ToolBarHorizontalExtensionButton || quoi == SP_ToolBarVerticalExtensionButton)
+        if (quoi == SP_ToolBarHorizontalExtensionButton
+            || quoi == SP_ToolBarVerticalExtensionButton)
             return QIcon(new IconeDifferee(baseStyle(), quoi));
         return QProxyStyle::standardIcon(quoi, option, widget);
     }

@@ -14,19 +14,19 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
-#include <utility>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
-constexpr std::array<const char *, 3> lignes {"Label2", "Label3", "Label4"};
+constexpr std::array<const char *, 3> lignes{"Label2", "Label3", "Label4"};
 // Lefts in twips when the window opens, and where the slide leaves them.
-constexpr std::array<int, 3> gauchesDepart {-2500, 4000, -2500};
-constexpr std::array<int, 3> gauchesArrivee {150, 100, 150};
+constexpr std::array<int, 3> gauchesDepart{-2500, 4000, -2500};
+constexpr std::array<int, 3> gauchesArrivee{150, 100, 150};
 constexpr int pasDuGlissement = 53 + 78 + 53;
 
 const QColor vertPale(192, 255, 192);
@@ -56,11 +56,14 @@ private:
     std::function<void()> m_rappel;
 };
 
-QTimer *minuterie(const AboutBox *about) { return controle<QTimer>(about, "glissement"); }
+QTimer *minuterie(const AboutBox *about)
+{
+    return controle<QTimer>(about, "glissement");
+}
 
 std::array<int, 3> gauches(const AboutBox *about)
 {
-    std::array<int, 3> x {};
+    std::array<int, 3> x{};
     for (std::size_t i = 0; i < lignes.size(); ++i)
         x[i] = controle(about, lignes[i])->x();
     return x;
@@ -81,7 +84,8 @@ QList<AboutBox *> aboutOuvertes()
 }
 
 // Counts how often the three labels move, one step being one move.
-class CompteurPas : public QObject {
+class CompteurPas : public QObject
+{
 public:
     explicit CompteurPas(const AboutBox *about)
     {
@@ -108,7 +112,8 @@ void ecrireImage(const QString &nom, QSize taille, QColor couleur, const char *f
 
 } // namespace
 
-class TestAboutBox : public QObject {
+class TestAboutBox : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -178,7 +183,10 @@ void TestAboutBox::cleanup()
     m_dossier.reset();
 }
 
-void TestAboutBox::allerDans(const QString &dossier) { QVERIFY(QDir::setCurrent(dossier)); }
+void TestAboutBox::allerDans(const QString &dossier)
+{
+    QVERIFY(QDir::setCurrent(dossier));
+}
 
 AboutBox *TestAboutBox::ouvrir()
 {
@@ -231,8 +239,8 @@ void TestAboutBox::fenetre()
     // The panel takes no input: a click on it leaves the focus where it was.
     QWidget *panneau = controle(about, "Picture1");
     QVERIFY(!panneau->isEnabled());
-    QTest::mouseClick(
-        about->windowHandle(), Qt::LeftButton, {}, panneau->mapTo(about, panneau->rect().center()));
+    QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
+                      panneau->mapTo(about, panneau->rect().center()));
     QCOMPARE(QApplication::focusWidget(), controle(about, "BTN_OK"));
     QVERIFY(about->isVisible());
 }
@@ -241,9 +249,12 @@ void TestAboutBox::legendes_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("Label2") << "Label2" << "Paironde v2.0";
-    QTest::newRow("Label3") << "Label3" << "Le jeu des paires";
-    QTest::newRow("Label4") << "Label4" << "Tobrel KANDIZ";
+    QTest::newRow("Label2") << "Label2"
+                            << "Paironde v2.0";
+    QTest::newRow("Label3") << "Label3"
+                            << "Le jeu des paires";
+    QTest::newRow("Label4") << "Label4"
+                            << "Tobrel KANDIZ";
     QTest::newRow("Label5") << "Label5"
                             << "Paironde v2.0\n"
                                "Le jeu des paires\n"
@@ -252,7 +263,8 @@ void TestAboutBox::legendes_data()
                                "\n"
                                "Dessins et sons : faits par le programme lui-même\n"
                                "Logiciel libre, sans garantie";
-    QTest::newRow("BTN_OK") << "BTN_OK" << "OK";
+    QTest::newRow("BTN_OK") << "BTN_OK"
+                            << "OK";
 }
 
 void TestAboutBox::legendes()
@@ -364,7 +376,7 @@ void TestAboutBox::couleursEtBordures()
         QCOMPARE(pixel(r.topLeft()), cyanPale);
         const QColor texte = plusSombre(r);
         QVERIFY2(texte.red() < 60 && texte.green() < 60 && texte.blue() < 60,
-            qPrintable(QStringLiteral("%1: %2").arg(nom, texte.name())));
+                 qPrintable(QStringLiteral("%1: %2").arg(nom, texte.name())));
     }
 
     const QRect label5 = rect("Label5");
@@ -446,7 +458,7 @@ void TestAboutBox::unPasParImage()
     QCOMPARE(m->interval(), AboutBox::periodeImage);
     QVERIFY(AboutBox::periodeImage >= 15 && AboutBox::periodeImage <= 17);
 
-    QList<std::array<int, 3>> images {gauches(about)};
+    QList<std::array<int, 3>> images{gauches(about)};
     connect(m, &QTimer::timeout, this, [&] { images << gauches(about); });
     QVERIFY(QTest::qWaitForWindowActive(about));
     QVERIFY(m->isActive());
@@ -455,7 +467,7 @@ void TestAboutBox::unPasParImage()
     // Every frame moves one line by one step: Label2 all the way, then Label3, then Label4.
     QCOMPARE(images.first(), enPixels(gauchesDepart));
     QCOMPARE(images.size() - 1, pasDuGlissement);
-    std::array<int, 3> attendus {gauchesDepart};
+    std::array<int, 3> attendus{gauchesDepart};
     std::size_t ligne = 0;
     for (qsizetype i = 1; i < images.size(); ++i) {
         QVERIFY2(images[i] != images[i - 1], qPrintable(QStringLiteral("frame %1").arg(i)));
@@ -549,7 +561,7 @@ void TestAboutBox::ouvertureJusteApresFermeture()
     QVERIFY(seconde->isVisible());
     QCOMPARE(gauches(seconde), enPixels(gauchesDepart));
     QTRY_VERIFY(premiere.isNull());
-    QCOMPARE(aboutOuvertes(), QList<AboutBox *> {seconde});
+    QCOMPARE(aboutOuvertes(), QList<AboutBox *>{seconde});
 }
 
 void TestAboutBox::focusSurPicture2EtRetour()
@@ -568,7 +580,7 @@ void TestAboutBox::focusSurPicture2EtRetour()
     // By the mouse too: Picture2 takes the focus when clicked.
     QWidget *picture2 = controle(about, "Picture2");
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
-        picture2->mapTo(about, picture2->rect().center()));
+                      picture2->mapTo(about, picture2->rect().center()));
     QCOMPARE(QApplication::focusWidget(), picture2);
     QTest::keyClick(about->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), controle(about, "BTN_OK"));
@@ -616,23 +628,23 @@ void TestAboutBox::fermeture_data()
     QTest::newRow("accented letter") << int(Qt::Key_Eacute) << "é" << aucun << false << true;
     QTest::newRow("capital letter")
         << int(Qt::Key_A) << "A" << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << true;
-    QTest::newRow("keypad enter")
-        << int(Qt::Key_Enter) << "\r" << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << true;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r"
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << true;
     QTest::newRow("control character")
         << int(Qt::Key_C) << "\x03" << Qt::KeyboardModifiers(Qt::ControlModifier) << false << true;
     // Qt gives these the key's text; the classic platform made them menu accelerators.
-    QTest::newRow("alt+letter")
-        << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
-    QTest::newRow("alt+digit")
-        << int(Qt::Key_7) << "7" << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
-    QTest::newRow("logo+letter")
-        << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::MetaModifier) << false << false;
+    QTest::newRow("alt+letter") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::AltModifier)
+                                << false << false;
+    QTest::newRow("alt+digit") << int(Qt::Key_7) << "7" << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << false << false;
+    QTest::newRow("logo+letter") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers(Qt::MetaModifier)
+                                 << false << false;
     QTest::newRow("shift alone") << int(Qt::Key_Shift) << ""
                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false;
     QTest::newRow("ctrl alone") << int(Qt::Key_Control) << ""
                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
-    QTest::newRow("alt alone") << int(Qt::Key_Alt) << ""
-                               << Qt::KeyboardModifiers(Qt::AltModifier) << false << false;
+    QTest::newRow("alt alone") << int(Qt::Key_Alt) << "" << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << false << false;
     QTest::newRow("F1") << int(Qt::Key_F1) << "" << aucun << false << false;
     QTest::newRow("F5") << int(Qt::Key_F5) << "" << aucun << false << false;
     QTest::newRow("F12") << int(Qt::Key_F12) << "" << aucun << false << false;
@@ -686,8 +698,8 @@ void TestAboutBox::fermetureEnPleinGlissement()
 
     if (moyen == QLatin1String("OK")) {
         QWidget *ok = controle(about, "BTN_OK");
-        QTest::mouseClick(
-            about->windowHandle(), Qt::LeftButton, {}, ok->mapTo(about, ok->rect().center()));
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(about, ok->rect().center()));
     } else if (moyen == QLatin1String("key")) {
         QTest::keyClick(about->windowHandle(), 'x');
     } else if (moyen == QLatin1String("close box")) {
@@ -695,9 +707,8 @@ void TestAboutBox::fermetureEnPleinGlissement()
     } else {
         // The close waits among the events a step lets run, so it lands inside the step.
         QWidget *label = controle(about, "Label2");
-        FiltreDeplacement filtre([about] {
-            QMetaObject::invokeMethod(about, &QWidget::close, Qt::QueuedConnection);
-        });
+        FiltreDeplacement filtre(
+            [about] { QMetaObject::invokeMethod(about, &QWidget::close, Qt::QueuedConnection); });
         label->installEventFilter(&filtre);
         QTRY_VERIFY(about.isNull());
     }
@@ -724,11 +735,11 @@ void TestAboutBox::fenetrePrincipaleUtilisable()
     QVERIFY(minuterie(about)->isActive());
     // Sent from the event loop, through the windowing system's path: it can only land while
     // the slide runs if the slide leaves the loop free and the About window blocks nothing.
-    std::array<int, 3> aLArrivee {};
+    std::array<int, 3> aLArrivee{};
     bool pendant = false;
     QTimer::singleShot(3 * AboutBox::periodeImage, this, [&] {
-        QTest::mouseClick(
-            principale.windowHandle(), Qt::LeftButton, {}, bouton.geometry().center());
+        QTest::mouseClick(principale.windowHandle(), Qt::LeftButton, {},
+                          bouton.geometry().center());
         pendant = minuterie(about)->isActive();
         aLArrivee = gauches(about);
     });

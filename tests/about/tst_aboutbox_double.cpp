@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestAboutBoxDouble : public QObject {
+class TestAboutBoxDouble : public QObject
+{
     Q_OBJECT
 private slots:
     void imagesDoublees_data();

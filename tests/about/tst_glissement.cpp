@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(Ligne)
 
 namespace {
 
-constexpr std::array lignes {Ligne::Label2, Ligne::Label3, Ligne::Label4};
+constexpr std::array lignes{Ligne::Label2, Ligne::Label3, Ligne::Label4};
 
 std::array<float, 3> gauches(const Glissement &g)
 {
@@ -17,7 +17,8 @@ std::array<float, 3> gauches(const Glissement &g)
 
 } // namespace
 
-class TestGlissement : public QObject {
+class TestGlissement : public QObject
+{
     Q_OBJECT
 private slots:
     void departsHorsDuPanneau();
@@ -99,7 +100,7 @@ void TestGlissement::uneLigneApresLAutre()
 void TestGlissement::relanceApresLaFin()
 {
     Glissement g;
-    while (g.avancer()) { }
+    while (g.avancer()) {}
     const auto fin = gauches(g);
     QVERIFY(!g.avancer());
     QVERIFY(g.fini());

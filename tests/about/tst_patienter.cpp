@@ -67,10 +67,13 @@ void TestPatienter::uneFenetreFermeePendantLAttente()
     w->show();
     QPointer<QWidget> garde(w);
     QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(qApp, [&] {
-        Patienter(1);
-        QVERIFY(!garde || !garde->isVisible());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            Patienter(1);
+            QVERIFY(!garde || !garde->isVisible());
+        },
+        Qt::QueuedConnection);
     QTRY_VERIFY(!garde);
 }
 

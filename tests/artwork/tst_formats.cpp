@@ -33,11 +33,14 @@ QImage lire(const QByteArray &octets, const char *format)
 
 quint32 lu32(const QByteArray &o, int i)
 {
-    return quint8(o[i]) | quint8(o[i + 1]) << 8 | quint8(o[i + 2]) << 16 |
-           quint32(quint8(o[i + 3])) << 24;
+    return quint8(o[i]) | quint8(o[i + 1]) << 8 | quint8(o[i + 2]) << 16
+        | quint32(quint8(o[i + 3])) << 24;
 }
 
-quint16 lu16(const QByteArray &o, int i) { return quint16(quint8(o[i]) | quint8(o[i + 1]) << 8); }
+quint16 lu16(const QByteArray &o, int i)
+{
+    return quint16(quint8(o[i]) | quint8(o[i + 1]) << 8);
+}
 
 } // namespace
 

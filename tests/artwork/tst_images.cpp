@@ -18,20 +18,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString donnees(const QString &nom) { return QStringLiteral(DOSSIER_DONNEES "/") + nom; }
+QString donnees(const QString &nom)
+{
+    return QStringLiteral(DOSSIER_DONNEES "/") + nom;
+}
 
 // A file of the desktop icon theme, `taille` being "16x16" ... or "scalable".
 QString theme(const QString &taille, const char *extension)
 {
     return QStringLiteral(DOSSIER_DONNEES "/../packaging/icons/hicolor/%1/apps/"
-                          "io.github.paironde.Paironde.%2")
+                                          "io.github.paironde.Paironde.%2")
         .arg(taille, QLatin1String(extension));
 }
 
-constexpr std::array<const char *, 20> faces = {
-    "Jaune", "Noir", "Bleu",  "Rougef", "Vertf",   "Violetf", "Bleum", "Bleuf",
-    "Gris",  "Grisc", "Rouge", "Vert",  "Noirble", "VertBla", "Vertrou", "Noirr",
-    "Noirblan", "Marjau", "ViolGri", "Vertfj"};
+constexpr std::array<const char *, 20> faces
+    = {"Jaune",   "Noir",  "Bleu",     "Rougef", "Vertf",   "Violetf", "Bleum",
+       "Bleuf",   "Gris",  "Grisc",    "Rouge",  "Vert",    "Noirble", "VertBla",
+       "Vertrou", "Noirr", "Noirblan", "Marjau", "ViolGri", "Vertfj"};
 
 QByteArray contenu(const QString &chemin)
 {
@@ -60,11 +63,14 @@ int nombreCouleurs(const QImage &image)
 
 quint32 lu32(const QByteArray &o, int i)
 {
-    return quint8(o[i]) | quint8(o[i + 1]) << 8 | quint8(o[i + 2]) << 16 |
-           quint32(quint8(o[i + 3])) << 24;
+    return quint8(o[i]) | quint8(o[i + 1]) << 8 | quint8(o[i + 2]) << 16
+        | quint32(quint8(o[i + 3])) << 24;
 }
 
-quint16 lu16(const QByteArray &o, int i) { return quint16(quint8(o[i]) | quint8(o[i + 1]) << 8); }
+quint16 lu16(const QByteArray &o, int i)
+{
+    return quint16(quint8(o[i]) | quint8(o[i + 1]) << 8);
+}
 
 // Where the face's shape lies: every pixel that stands out from the face's own background.
 std::vector<bool> silhouette(const QImage &face)
@@ -121,8 +127,8 @@ double ecartMoyen(const QImage &premiere, const QImage &seconde)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
             n += 4;
         }
     }
@@ -174,9 +180,10 @@ QImage dessinerSvg(const QByteArray &texte, int cote)
         if (a.value(u"fill"_s) != u"none")
             p.fillPath(chemin, QColor(a.value(u"fill"_s).toString()));
         if (a.hasAttribute(u"stroke"_s)) {
-            p.strokePath(chemin, QPen(QColor(a.value(u"stroke"_s).toString()),
-                                      a.value(u"stroke-width"_s).toDouble(), Qt::SolidLine,
-                                      Qt::RoundCap, Qt::RoundJoin));
+            p.strokePath(chemin,
+                         QPen(QColor(a.value(u"stroke"_s).toString()),
+                              a.value(u"stroke-width"_s).toDouble(), Qt::SolidLine, Qt::RoundCap,
+                              Qt::RoundJoin));
         }
         xml.skipCurrentElement();
     }
@@ -353,8 +360,8 @@ void TestImages::doubleTaille()
     const QImage image = charger(grand);
     QCOMPARE(image.size(), simple.size() * 2);
     // The large one is the same drawing: brought down to the small size, it matches it.
-    const QImage reduit =
-        image.scaled(simple.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reduit
+        = image.scaled(simple.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double ecart = ecartMoyen(reduit, simple);
     QVERIFY2(ecart < 8, qPrintable(QString::number(ecart)));
 }
@@ -411,11 +418,14 @@ void TestImages::aideParleDe_data()
 {
     QTest::addColumn<QString>("mot");
     for (const QString &m :
-         {u"Trichier"_s, u"Tricher"_s, u"Recommencer"_s, u"Voulez-vous vraiment recommencer ?"_s,
-          u"F1"_s, u"F2"_s, u"F3"_s, u"Échap"_s, u"Alt+J"_s, u"Entrée"_s, u"Espace"_s, u"Tab"_s,
-          u"Pause"_s, u"Pts"_s, u"Coup"_s, u"h:mm:ss"_s, u"Facile"_s, u"Difficile"_s,
-          u"Quitter"_s, u"Niveau"_s, u"A propos"_s, u"Aide"_s, u"Oui"_s, u"Non"_s,
-          u"Annuler"_s, u"5 secondes"_s, u"10 secondes"_s, u"20 paires"_s, u"40 cartes"_s})
+         {u"Trichier"_s, u"Tricher"_s,    u"Recommencer"_s, u"Voulez-vous vraiment recommencer ?"_s,
+          u"F1"_s,       u"F2"_s,         u"F3"_s,          u"Échap"_s,
+          u"Alt+J"_s,    u"Entrée"_s,     u"Espace"_s,      u"Tab"_s,
+          u"Pause"_s,    u"Pts"_s,        u"Coup"_s,        u"h:mm:ss"_s,
+          u"Facile"_s,   u"Difficile"_s,  u"Quitter"_s,     u"Niveau"_s,
+          u"A propos"_s, u"Aide"_s,       u"Oui"_s,         u"Non"_s,
+          u"Annuler"_s,  u"5 secondes"_s, u"10 secondes"_s, u"20 paires"_s,
+          u"40 cartes"_s})
         QTest::newRow(qPrintable(m)) << m;
 }
 
@@ -489,8 +499,7 @@ void TestImages::iconeVectorielle()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
     // Drawn, it is the same picture as the largest PNG of the theme.
-    const QImage png = QImage(theme(u"256x256"_s, "png"))
-                           .convertToFormat(QImage::Format_ARGB32);
+    const QImage png = QImage(theme(u"256x256"_s, "png")).convertToFormat(QImage::Format_ARGB32);
     const double ecart = ecartMoyen(dessinerSvg(texte, 256), png);
     QVERIFY2(ecart < 4, qPrintable(QString::number(ecart)));
 }

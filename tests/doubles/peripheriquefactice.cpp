@@ -4,10 +4,9 @@
 #include <utility>
 
 PeripheriqueFactice::PeripheriqueFactice(const QString &fichier, bool lisible, QStringList &journal)
-    : m_fichier(fichier)
-    , m_lisible(lisible)
-    , m_journal(journal)
-{}
+    : m_fichier(fichier), m_lisible(lisible), m_journal(journal)
+{
+}
 
 ErreurMci PeripheriqueFactice::ouvrir()
 {

@@ -23,9 +23,10 @@ namespace {
 }
 
 // The fake factory, which keeps its journal past the interpreter that owns it.
-class FabriqueTemoin : public FabriqueFactice {
+class FabriqueTemoin : public FabriqueFactice
+{
 public:
-    explicit FabriqueTemoin(QStringList &journalFinal) : m_journalFinal(journalFinal) { }
+    explicit FabriqueTemoin(QStringList &journalFinal) : m_journalFinal(journalFinal) {}
     ~FabriqueTemoin() override { m_journalFinal = journal(); }
 
 private:
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *octets, size_t taille)
             const QString texte = mci.mciGetErrorString(code);
             if (texte.isEmpty() || texte.startsWith(QStringLiteral("Erreur inconnue")))
                 echec("an error with no text",
-                    ligne + QStringLiteral(" -> ") + QString::number(code));
+                      ligne + QStringLiteral(" -> ") + QString::number(code));
             if (code == 0 && analyse.commande.verbe == Verbe::Fermer && analyse.commande.tous)
                 verifierJournal(temoin.journal(), entree);
         }

@@ -41,8 +41,10 @@ inline QList<std::pair<int, int>> pairesRestantes(const Partie &partie)
 
 struct Banc
 {
-    explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES), std::uint32_t graine = 42)
-        : policesChargees((polices::charger(), true)), hasard(graine), mci(creerFabrique()), media(mci, boite),
+    explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES),
+                  std::uint32_t graine = 42)
+        : policesChargees((polices::charger(), true)), hasard(graine), mci(creerFabrique()),
+          media(mci, boite),
           jeu(std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier))
     {
         jeu->show();
@@ -57,10 +59,18 @@ struct Banc
         return f;
     }
 
-    Cellule *carte(int c) const { return jeu->findChild<Cellule *>(QStringLiteral("Carte(%1)").arg(c)); }
-    QLabel *etiquette(const char *nom) const { return jeu->findChild<QLabel *>(QLatin1String(nom)); }
-    template<typename T>
-    T *controle(const char *nom) const { return jeu->findChild<T *>(QLatin1String(nom)); }
+    Cellule *carte(int c) const
+    {
+        return jeu->findChild<Cellule *>(QStringLiteral("Carte(%1)").arg(c));
+    }
+    QLabel *etiquette(const char *nom) const
+    {
+        return jeu->findChild<QLabel *>(QLatin1String(nom));
+    }
+    template<typename T> T *controle(const char *nom) const
+    {
+        return jeu->findChild<T *>(QLatin1String(nom));
+    }
 
     // Where card c stands in the window, as a player aims at it.
     QPoint centre(int c) const { return carte(c)->mapTo(jeu.get(), carte(c)->rect().center()); }

@@ -71,20 +71,32 @@ void TestAccessibilite::nomsEtRolesDesControles_data()
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("role");
-    QTest::newRow("recommencer") << "BoutonNouvPartie" << "Recommencer" << int(QAccessible::Button);
-    QTest::newRow("tricher") << "BoutonAide" << "Tricher" << int(QAccessible::Button);
-    QTest::newRow("pause") << "Pause" << "Pause" << int(QAccessible::CheckBox);
-    QTest::newRow("facile") << "Option1" << "Facile" << int(QAccessible::RadioButton);
-    QTest::newRow("difficile") << "Option2" << "Difficile" << int(QAccessible::RadioButton);
-    QTest::newRow("score") << "AfficheSco" << "Score : 0" << int(QAccessible::StaticText);
-    QTest::newRow("coups") << "Coup" << "Coup 0" << int(QAccessible::StaticText);
-    QTest::newRow("temps") << "temps" << "Temps de jeu : 0:00:00" << int(QAccessible::StaticText);
-    QTest::newRow("pts") << "Label1" << "Pts" << int(QAccessible::StaticText);
-    QTest::newRow("carte 38") << "Carte(38)" << "Carte rangée 1, colonne 1 : face cachée"
+    QTest::newRow("recommencer") << "BoutonNouvPartie"
+                                 << "Recommencer" << int(QAccessible::Button);
+    QTest::newRow("tricher") << "BoutonAide"
+                             << "Tricher" << int(QAccessible::Button);
+    QTest::newRow("pause") << "Pause"
+                           << "Pause" << int(QAccessible::CheckBox);
+    QTest::newRow("facile") << "Option1"
+                            << "Facile" << int(QAccessible::RadioButton);
+    QTest::newRow("difficile") << "Option2"
+                               << "Difficile" << int(QAccessible::RadioButton);
+    QTest::newRow("score") << "AfficheSco"
+                           << "Score : 0" << int(QAccessible::StaticText);
+    QTest::newRow("coups") << "Coup"
+                           << "Coup 0" << int(QAccessible::StaticText);
+    QTest::newRow("temps") << "temps"
+                           << "Temps de jeu : 0:00:00" << int(QAccessible::StaticText);
+    QTest::newRow("pts") << "Label1"
+                         << "Pts" << int(QAccessible::StaticText);
+    QTest::newRow("carte 38") << "Carte(38)"
+                              << "Carte rangée 1, colonne 1 : face cachée"
                               << int(QAccessible::Button);
-    QTest::newRow("carte 26") << "Carte(26)" << "Carte rangée 1, colonne 4 : face cachée"
+    QTest::newRow("carte 26") << "Carte(26)"
+                              << "Carte rangée 1, colonne 4 : face cachée"
                               << int(QAccessible::Button);
-    QTest::newRow("carte 39") << "Carte(39)" << "Carte rangée 5, colonne 8 : face cachée"
+    QTest::newRow("carte 39") << "Carte(39)"
+                              << "Carte rangée 5, colonne 8 : face cachée"
                               << int(QAccessible::Button);
 }
 
@@ -135,7 +147,8 @@ void TestAccessibilite::uneCarteCacheeNeDitJamaisSaFace()
     b.jeu->Couvrir();
     b.appuyer(15);
     for (int c = 0; c < NbCartes; ++c)
-        QVERIFY2(nom(b.carte(c)).endsWith(QStringLiteral(" : face cachée")), qPrintable(nom(b.carte(c))));
+        QVERIFY2(nom(b.carte(c)).endsWith(QStringLiteral(" : face cachée")),
+                 qPrintable(nom(b.carte(c))));
     b.relacher(15);
 }
 
@@ -251,9 +264,12 @@ void TestAccessibilite::lesValeursSeLisent()
     QCOMPARE(nom(b.etiquette("AfficheSco")), QStringLiteral("Score : 1"));
     QCOMPARE(nom(b.etiquette("Coup")), QStringLiteral("Coup 2"));
     QTest::mouseMove(b.jeu->windowHandle(), b.centre(9));
-    QTRY_COMPARE(nom(b.etiquette("EtatAffichage(0)")), QStringLiteral("Ligne d'état : Cartes a retourner"));
-    QTest::mouseMove(b.jeu->windowHandle(), b.jeu->centralWidget()->mapTo(b.jeu.get(), QPoint(200, 3)));
-    QTRY_VERIFY(nom(b.etiquette("EtatAffichage(1)")).startsWith(QStringLiteral("Heure courante : 12")));
+    QTRY_COMPARE(nom(b.etiquette("EtatAffichage(0)")),
+                 QStringLiteral("Ligne d'état : Cartes a retourner"));
+    QTest::mouseMove(b.jeu->windowHandle(),
+                     b.jeu->centralWidget()->mapTo(b.jeu.get(), QPoint(200, 3)));
+    QTRY_VERIFY(
+        nom(b.etiquette("EtatAffichage(1)")).startsWith(QStringLiteral("Heure courante : 12")));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -381,17 +381,28 @@ void TestCommandes::ligneDEtat_data()
 {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("carte") << "Carte(17)" << "Cartes a retourner";
-    QTest::newRow("score") << "AfficheSco" << "Voici votre score";
-    QTest::newRow("coups") << "Coup" << "Nombre de coups éffectués";
-    QTest::newRow("temps") << "temps" << "Temps depuis le début de la partie";
-    QTest::newRow("pause") << "Pause" << "Vous pouvez faire une petite pause !";
-    QTest::newRow("tricher") << "BoutonAide" << "Retourner toutes les cartes !";
-    QTest::newRow("recommencer") << "BoutonNouvPartie" << "Commencer une nouvelle partie !";
-    QTest::newRow("facile") << "Option1" << "Le niveau de difficulté";
-    QTest::newRow("difficile") << "Option2" << "Le niveau de difficulté";
-    QTest::newRow("panneau gauche") << "EtatAffichage(0)" << "Heure courante";
-    QTest::newRow("panneau droit") << "EtatAffichage(1)" << "Heure courante";
+    QTest::newRow("carte") << "Carte(17)"
+                           << "Cartes a retourner";
+    QTest::newRow("score") << "AfficheSco"
+                           << "Voici votre score";
+    QTest::newRow("coups") << "Coup"
+                           << "Nombre de coups éffectués";
+    QTest::newRow("temps") << "temps"
+                           << "Temps depuis le début de la partie";
+    QTest::newRow("pause") << "Pause"
+                           << "Vous pouvez faire une petite pause !";
+    QTest::newRow("tricher") << "BoutonAide"
+                             << "Retourner toutes les cartes !";
+    QTest::newRow("recommencer") << "BoutonNouvPartie"
+                                 << "Commencer une nouvelle partie !";
+    QTest::newRow("facile") << "Option1"
+                            << "Le niveau de difficulté";
+    QTest::newRow("difficile") << "Option2"
+                               << "Le niveau de difficulté";
+    QTest::newRow("panneau gauche") << "EtatAffichage(0)"
+                                    << "Heure courante";
+    QTest::newRow("panneau droit") << "EtatAffichage(1)"
+                                   << "Heure courante";
 }
 
 void TestCommandes::ligneDEtat()

@@ -1,4 +1,5 @@
-// The window at a scaled screen (QT_SCALE_FACTOR 1, 1.5 or 2): same layout, captions that fit, sharp pictures.
+// The window at a scaled screen (QT_SCALE_FACTOR 1, 1.5 or 2): same layout, captions that fit,
+// sharp pictures.
 #include "banc.h"
 
 #include <QAbstractButton>
@@ -26,8 +27,8 @@ void TestEchelle::laMiseEnPageNeChangePas()
     QCOMPARE(b.carte(39)->geometry(), QRect(344, 208, 33, 33));
     QCOMPARE(b.etiquette("EtatAffichage(1)")->geometry(), QRect(406, 297, 130, 26));
     const qreal echelle = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                              : 1.0;
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
     QCOMPARE(b.jeu->devicePixelRatioF(), echelle);
 }
 
@@ -35,17 +36,28 @@ void TestEchelle::chaqueLegendeTientDansSonControle_data()
 {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("Difficile") << "Option2" << "";
-    QTest::newRow("Facile") << "Option1" << "";
-    QTest::newRow("Pause") << "Pause" << "";
-    QTest::newRow("Tricher") << "BoutonAide" << "";
-    QTest::newRow("Recommencer") << "BoutonNouvPartie" << "";
-    QTest::newRow("Pts") << "Label1" << "";
-    QTest::newRow("score") << "AfficheSco" << "20";
-    QTest::newRow("coups") << "Coup" << "Coup 999";
-    QTest::newRow("temps") << "temps" << "9:59:59";
-    QTest::newRow("état") << "EtatAffichage(0)" << "Temps depuis le début de la partie";
-    QTest::newRow("heure") << "EtatAffichage(1)" << "23:59";
+    QTest::newRow("Difficile") << "Option2"
+                               << "";
+    QTest::newRow("Facile") << "Option1"
+                            << "";
+    QTest::newRow("Pause") << "Pause"
+                           << "";
+    QTest::newRow("Tricher") << "BoutonAide"
+                             << "";
+    QTest::newRow("Recommencer") << "BoutonNouvPartie"
+                                 << "";
+    QTest::newRow("Pts") << "Label1"
+                         << "";
+    QTest::newRow("score") << "AfficheSco"
+                           << "20";
+    QTest::newRow("coups") << "Coup"
+                           << "Coup 999";
+    QTest::newRow("temps") << "temps"
+                           << "9:59:59";
+    QTest::newRow("état") << "EtatAffichage(0)"
+                          << "Temps depuis le début de la partie";
+    QTest::newRow("heure") << "EtatAffichage(1)"
+                           << "23:59";
 }
 
 void TestEchelle::chaqueLegendeTientDansSonControle()
@@ -60,7 +72,9 @@ void TestEchelle::chaqueLegendeTientDansSonControle()
             l->setText(texte);
         const QRect place = l->contentsRect();
         const QRect besoin = l->fontMetrics().boundingRect(l->text());
-        QVERIFY2(besoin.width() <= place.width(), qPrintable(QStringLiteral("%1 px for %2 px").arg(besoin.width()).arg(place.width())));
+        QVERIFY2(
+            besoin.width() <= place.width(),
+            qPrintable(QStringLiteral("%1 px for %2 px").arg(besoin.width()).arg(place.width())));
         QVERIFY(l->fontMetrics().height() <= place.height());
         return;
     }
@@ -70,14 +84,16 @@ void TestEchelle::chaqueLegendeTientDansSonControle()
     int reserve = 0;
     if (qobject_cast<QRadioButton *>(bouton))
         reserve = bouton->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-                  + bouton->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            + bouton->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     else if (qobject_cast<QCheckBox *>(bouton))
         reserve = bouton->style()->pixelMetric(QStyle::PM_IndicatorWidth)
-                  + bouton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+            + bouton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     else
         reserve = 2 * bouton->style()->pixelMetric(QStyle::PM_ButtonMargin);
-    QVERIFY2(texteLargeur + reserve <= bouton->width(),
-             qPrintable(QStringLiteral("%1 px for %2 px").arg(texteLargeur + reserve).arg(bouton->width())));
+    QVERIFY2(
+        texteLargeur + reserve <= bouton->width(),
+        qPrintable(
+            QStringLiteral("%1 px for %2 px").arg(texteLargeur + reserve).arg(bouton->width())));
     QVERIFY(bouton->fontMetrics().height() <= bouton->height());
 }
 
@@ -90,8 +106,8 @@ void TestEchelle::imagesNettes()
     b.jeu->Affiche();
     for (int c = 0; c < NbCartes; ++c)
         QCOMPARE(b.carte(c)->finesseImage(), attendu);
-    QVERIFY(b.jeu->grab().save(QStringLiteral(DOSSIER_BUILD "/paironde-echelle-%1.png")
-                                   .arg(b.jeu->devicePixelRatioF())));
+    QVERIFY(b.jeu->grab().save(
+        QStringLiteral(DOSSIER_BUILD "/paironde-echelle-%1.png").arg(b.jeu->devicePixelRatioF())));
 }
 
 QTEST_MAIN(TestEchelle)

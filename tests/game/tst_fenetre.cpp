@@ -23,11 +23,16 @@ struct Attendu
 
 // The window's design, in twips, written out once more so the code's own table is checked.
 const Attendu Controles[] = {
-    {"Option2", 6180, 150, 870, 345},      {"Option1", 7155, 135, 885, 405},
-    {"Pause", 6630, 630, 1005, 435},       {"BoutonAide", 3405, 3780, 975, 495},
-    {"BoutonNouvPartie", 1185, 3765, 1335, 495}, {"EtatAffichage(0)", 0, 4455, 6150, 405},
-    {"EtatAffichage(1)", 6090, 4455, 1950, 390}, {"Label1", 7680, 1185, 420, 435},
-    {"AfficheSco", 6540, 1140, 1080, 465}, {"temps", 6540, 2625, 1305, 495},
+    {"Option2", 6180, 150, 870, 345},
+    {"Option1", 7155, 135, 885, 405},
+    {"Pause", 6630, 630, 1005, 435},
+    {"BoutonAide", 3405, 3780, 975, 495},
+    {"BoutonNouvPartie", 1185, 3765, 1335, 495},
+    {"EtatAffichage(0)", 0, 4455, 6150, 405},
+    {"EtatAffichage(1)", 6090, 4455, 1950, 390},
+    {"Label1", 7680, 1185, 420, 435},
+    {"AfficheSco", 6540, 1140, 1080, 465},
+    {"temps", 6540, 2625, 1305, 495},
     {"Coup", 6570, 1815, 1425, 495},
 };
 const int Grille[5][8] = {
@@ -131,22 +136,32 @@ void TestFenetre::proprietesDesControles_data()
     QTest::addColumn<int>("taillePixels"); // 0: the window's own font
     QTest::addColumn<bool>("gras");
     QTest::addColumn<bool>("bordure");
-    QTest::addColumn<QColor>("fond");     // invalid: transparent over the texture
+    QTest::addColumn<QColor>("fond"); // invalid: transparent over the texture
     QTest::addColumn<bool>("actif");
     const QColor creme(255, 255, 192);
     const QColor aucun;
-    QTest::newRow("Option2") << "Option2" << "Difficile" << 0 << false << false << creme << false;
-    QTest::newRow("Option1") << "Option1" << "Facile" << 0 << false << false << creme << true;
-    QTest::newRow("Pause") << "Pause" << "Pause" << 16 << false << false << creme << true;
-    QTest::newRow("BoutonAide") << "BoutonAide" << "Tricher" << 0 << false << false << aucun << true;
-    QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie" << "Recommencer" << 0 << false << false
-                                      << aucun << true;
-    QTest::newRow("EtatAffichage(0)") << "EtatAffichage(0)" << "" << 16 << true << true << aucun << true;
-    QTest::newRow("EtatAffichage(1)") << "EtatAffichage(1)" << "" << 16 << true << true << aucun << true;
-    QTest::newRow("Label1") << "Label1" << "Pts" << 16 << true << false << creme << true;
-    QTest::newRow("AfficheSco") << "AfficheSco" << "0" << 18 << true << true << aucun << true;
-    QTest::newRow("temps") << "temps" << "0:00:00" << 18 << true << true << aucun << true;
-    QTest::newRow("Coup") << "Coup" << "Coup 0" << 18 << true << true << aucun << true;
+    QTest::newRow("Option2") << "Option2"
+                             << "Difficile" << 0 << false << false << creme << false;
+    QTest::newRow("Option1") << "Option1"
+                             << "Facile" << 0 << false << false << creme << true;
+    QTest::newRow("Pause") << "Pause"
+                           << "Pause" << 16 << false << false << creme << true;
+    QTest::newRow("BoutonAide") << "BoutonAide"
+                                << "Tricher" << 0 << false << false << aucun << true;
+    QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie"
+                                      << "Recommencer" << 0 << false << false << aucun << true;
+    QTest::newRow("EtatAffichage(0)") << "EtatAffichage(0)"
+                                      << "" << 16 << true << true << aucun << true;
+    QTest::newRow("EtatAffichage(1)") << "EtatAffichage(1)"
+                                      << "" << 16 << true << true << aucun << true;
+    QTest::newRow("Label1") << "Label1"
+                            << "Pts" << 16 << true << false << creme << true;
+    QTest::newRow("AfficheSco") << "AfficheSco"
+                                << "0" << 18 << true << true << aucun << true;
+    QTest::newRow("temps") << "temps"
+                           << "0:00:00" << 18 << true << true << aucun << true;
+    QTest::newRow("Coup") << "Coup"
+                          << "Coup 0" << 18 << true << true << aucun << true;
 }
 
 void TestFenetre::proprietesDesControles()

@@ -186,9 +186,9 @@ void TestTours::partieJusquALaVictoire()
             return;
         pendantLaBoite.vu = true;
         pendantLaBoite.deuxFacesVisibles = b.carte(derniere)->isVisible()
-                                           && b.carte(avantDerniere)->isVisible()
-                                           && b.carte(derniere)->fichier() != QStringLiteral("CARTE.Ico")
-                                           && b.carte(avantDerniere)->fichier() != QStringLiteral("CARTE.Ico");
+            && b.carte(avantDerniere)->isVisible()
+            && b.carte(derniere)->fichier() != QStringLiteral("CARTE.Ico")
+            && b.carte(avantDerniere)->fichier() != QStringLiteral("CARTE.Ico");
         pendantLaBoite.cartesActives = b.carte(derniere)->isEnabled();
         pendantLaBoite.horlogeEnMarche = minuterie->isActive();
         pendantLaBoite.tricheActive = bouton->isEnabled() && menu->isEnabled();

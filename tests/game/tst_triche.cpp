@@ -80,12 +80,18 @@ struct Pas
 const char *nomAction(Action a)
 {
     switch (a) {
-    case Action::Attendre: return "wait";
-    case Action::Bouton: return "button";
-    case Action::Menu: return "menu";
-    case Action::Facile: return "Facile";
-    case Action::Victoire: return "win";
-    case Action::NouvellePartie: return "new game";
+    case Action::Attendre:
+        return "wait";
+    case Action::Bouton:
+        return "button";
+    case Action::Menu:
+        return "menu";
+    case Action::Facile:
+        return "Facile";
+    case Action::Victoire:
+        return "win";
+    case Action::NouvellePartie:
+        return "new game";
     }
     return "?";
 }
@@ -93,9 +99,12 @@ const char *nomAction(Action a)
 const char *nomEtat(Etat e)
 {
     switch (e) {
-    case Etat::Repos: return "rest";
-    case Etat::Revelation: return "reveal";
-    case Etat::Attente: return "cool-down";
+    case Etat::Repos:
+        return "rest";
+    case Etat::Revelation:
+        return "reveal";
+    case Etat::Attente:
+        return "cool-down";
     }
     return "?";
 }
@@ -117,58 +126,56 @@ private slots:
 void TestTriche::ordresDesMinuteries_data()
 {
     QTest::addColumn<QList<Pas>>("pas");
-    constexpr Action A = Action::Attendre, B = Action::Bouton, M = Action::Menu,
-                     F = Action::Facile, V = Action::Victoire, N = Action::NouvellePartie;
+    constexpr Action A = Action::Attendre, B = Action::Bouton, M = Action::Menu, F = Action::Facile,
+                     V = Action::Victoire, N = Action::NouvellePartie;
     constexpr Etat R = Etat::Repos, Rv = Etat::Revelation, At = Etat::Attente;
 
     // Five seconds of faces, then ten of rest for the button, measured on the clock.
-    QTest::newRow("reveal then cool-down")
-        << QList<Pas>{{0, A, true, true, R}, {0, B, false, true, Rv}, {4999, A, false, true, Rv},
-                      {5000, A, false, true, At}, {14999, A, false, true, At},
-                      {15000, A, true, true, R}, {60000, A, true, true, R}};
-    QTest::newRow("menu again in a reveal")
-        << QList<Pas>{{0, M, false, true, Rv}, {3000, M, false, true, Rv},
-                      {7999, A, false, true, Rv}, {8000, A, false, true, At},
-                      {18000, A, true, true, R}};
-    QTest::newRow("menu in a cool-down, whose tick comes in the reveal")
-        << QList<Pas>{{0, B, false, true, Rv}, {5000, A, false, true, At},
-                      {12000, M, false, true, Rv}, {15000, A, true, true, Rv},
-                      {16999, A, true, true, Rv}, {17000, A, true, true, At},
-                      {26999, A, true, true, At}, {27000, A, true, true, R}};
-    QTest::newRow("menu in a cool-down, ended before its tick")
-        << QList<Pas>{{0, B, false, true, Rv}, {5000, A, false, true, At},
-                      {6000, M, false, true, Rv}, {11000, A, false, true, At},
-                      {15000, A, false, true, At}, {21000, A, true, true, R}};
-    QTest::newRow("Facile in a cool-down")
-        << QList<Pas>{{0, B, false, true, Rv}, {6000, F, true, true, At},
-                      {15000, A, true, true, R}};
-    QTest::newRow("Facile in a reveal, then the button again")
-        << QList<Pas>{{0, B, false, true, Rv}, {1000, F, true, true, Rv},
-                      {2000, B, false, true, Rv}, {6999, A, false, true, Rv},
-                      {7000, A, false, true, At}, {17000, A, true, true, R}};
-    QTest::newRow("win in a reveal")
-        << QList<Pas>{{0, B, false, true, Rv}, {2000, V, false, false, Rv},
-                      {5000, A, false, false, At}, {15000, A, true, false, R}};
+    QTest::newRow("reveal then cool-down") << QList<Pas>{
+        {0, A, true, true, R},      {0, B, false, true, Rv},     {4999, A, false, true, Rv},
+        {5000, A, false, true, At}, {14999, A, false, true, At}, {15000, A, true, true, R},
+        {60000, A, true, true, R}};
+    QTest::newRow("menu again in a reveal") << QList<Pas>{{0, M, false, true, Rv},
+                                                          {3000, M, false, true, Rv},
+                                                          {7999, A, false, true, Rv},
+                                                          {8000, A, false, true, At},
+                                                          {18000, A, true, true, R}};
+    QTest::newRow("menu in a cool-down, whose tick comes in the reveal") << QList<Pas>{
+        {0, B, false, true, Rv},    {5000, A, false, true, At}, {12000, M, false, true, Rv},
+        {15000, A, true, true, Rv}, {16999, A, true, true, Rv}, {17000, A, true, true, At},
+        {26999, A, true, true, At}, {27000, A, true, true, R}};
+    QTest::newRow("menu in a cool-down, ended before its tick") << QList<Pas>{
+        {0, B, false, true, Rv},     {5000, A, false, true, At},  {6000, M, false, true, Rv},
+        {11000, A, false, true, At}, {15000, A, false, true, At}, {21000, A, true, true, R}};
+    QTest::newRow("Facile in a cool-down") << QList<Pas>{
+        {0, B, false, true, Rv}, {6000, F, true, true, At}, {15000, A, true, true, R}};
+    QTest::newRow("Facile in a reveal, then the button again") << QList<Pas>{
+        {0, B, false, true, Rv},    {1000, F, true, true, Rv},  {2000, B, false, true, Rv},
+        {6999, A, false, true, Rv}, {7000, A, false, true, At}, {17000, A, true, true, R}};
+    QTest::newRow("win in a reveal") << QList<Pas>{{0, B, false, true, Rv},
+                                                   {2000, V, false, false, Rv},
+                                                   {5000, A, false, false, At},
+                                                   {15000, A, true, false, R}};
     QTest::newRow("win at rest, new game")
         << QList<Pas>{{0, V, false, false, R}, {1000, N, true, true, R}};
-    QTest::newRow("new game in a reveal")
-        << QList<Pas>{{0, B, false, true, Rv}, {1000, V, false, false, Rv},
-                      {2000, N, false, true, Rv}, {5000, A, false, true, At},
-                      {15000, A, true, true, R}};
-    QTest::newRow("new game in a cool-down")
-        << QList<Pas>{{0, B, false, true, Rv}, {6000, V, false, false, At},
-                      {7000, N, false, true, At}, {14999, A, false, true, At},
-                      {15000, A, true, true, R}};
-    QTest::newRow("new game in a reveal, after the old cool-down's tick")
-        << QList<Pas>{{0, B, false, true, Rv}, {12000, M, false, true, Rv},
-                      {15000, A, true, true, Rv}, {16000, V, false, false, Rv},
-                      {16500, N, false, true, Rv}, {17000, A, false, true, At},
-                      {26999, A, false, true, At}, {27000, A, true, true, R}};
-    QTest::newRow("new game in a reveal, before the old cool-down's tick")
-        << QList<Pas>{{0, B, false, true, Rv}, {12000, M, false, true, Rv},
-                      {13000, V, false, false, Rv}, {14000, N, false, true, Rv},
-                      {15000, A, true, true, Rv}, {17000, A, true, true, At},
-                      {27000, A, true, true, R}};
+    QTest::newRow("new game in a reveal") << QList<Pas>{{0, B, false, true, Rv},
+                                                        {1000, V, false, false, Rv},
+                                                        {2000, N, false, true, Rv},
+                                                        {5000, A, false, true, At},
+                                                        {15000, A, true, true, R}};
+    QTest::newRow("new game in a cool-down") << QList<Pas>{{0, B, false, true, Rv},
+                                                           {6000, V, false, false, At},
+                                                           {7000, N, false, true, At},
+                                                           {14999, A, false, true, At},
+                                                           {15000, A, true, true, R}};
+    QTest::newRow("new game in a reveal, after the old cool-down's tick") << QList<Pas>{
+        {0, B, false, true, Rv},      {12000, M, false, true, Rv}, {15000, A, true, true, Rv},
+        {16000, V, false, false, Rv}, {16500, N, false, true, Rv}, {17000, A, false, true, At},
+        {26999, A, false, true, At},  {27000, A, true, true, R}};
+    QTest::newRow("new game in a reveal, before the old cool-down's tick") << QList<Pas>{
+        {0, B, false, true, Rv},     {12000, M, false, true, Rv}, {13000, V, false, false, Rv},
+        {14000, N, false, true, Rv}, {15000, A, true, true, Rv},  {17000, A, true, true, At},
+        {27000, A, true, true, R}};
 }
 
 void TestTriche::ordresDesMinuteries()
@@ -178,14 +185,23 @@ void TestTriche::ordresDesMinuteries()
     for (const Pas &p : pas) {
         s.avancerA(ms(p.instant));
         switch (p.action) {
-        case Action::Attendre: break;
+        case Action::Attendre:
+            break;
         case Action::Bouton:
             QCOMPARE(s.triche.cliquerBouton(Niveau::Facile), Effet::Reveler);
             break;
-        case Action::Menu: s.triche.cliquerMenu(); break;
-        case Action::Facile: s.triche.choisirFacile(); break;
-        case Action::Victoire: s.triche.victoire(); break;
-        case Action::NouvellePartie: s.triche.nouvellePartie(); break;
+        case Action::Menu:
+            s.triche.cliquerMenu();
+            break;
+        case Action::Facile:
+            s.triche.choisirFacile();
+            break;
+        case Action::Victoire:
+            s.triche.victoire();
+            break;
+        case Action::NouvellePartie:
+            s.triche.nouvellePartie();
+            break;
         }
         const QByteArray ou = QByteArray::number(p.instant) + " ms, " + nomAction(p.action);
         QVERIFY2(s.triche.boutonActif() == p.bouton, ou + ": the button");

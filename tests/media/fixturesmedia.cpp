@@ -95,15 +95,15 @@ bool ecrireFilm(const QString &chemin, int images, QSize taille, const char *mul
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     const QByteArray description
-            = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
-                             "video/x-raw,width=%2,height=%3,framerate=%4/1 ! jpegenc ! %5 ! "
-                             "filesink name=cible")
-                      .arg(images)
-                      .arg(taille.width())
-                      .arg(taille.height())
-                      .arg(imagesParSeconde)
-                      .arg(QLatin1String(multiplexeur))
-                      .toUtf8();
+        = QStringLiteral("videotestsrc num-buffers=%1 horizontal-speed=4 ! "
+                         "video/x-raw,width=%2,height=%3,framerate=%4/1 ! jpegenc ! %5 ! "
+                         "filesink name=cible")
+              .arg(images)
+              .arg(taille.width())
+              .arg(taille.height())
+              .arg(imagesParSeconde)
+              .arg(QLatin1String(multiplexeur))
+              .toUtf8();
     GError *erreur = nullptr;
     GstElement *pipeline = gst_parse_launch(description.constData(), &erreur);
     if (erreur != nullptr) {
@@ -119,7 +119,7 @@ bool ecrireFilm(const QString &chemin, int images, QSize taille, const char *mul
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(pipeline);
     GstMessage *fin = gst_bus_timed_pop_filtered(
-            bus, 30 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        bus, 30 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool reussi = fin != nullptr && GST_MESSAGE_TYPE(fin) == GST_MESSAGE_EOS;
     if (fin != nullptr)
         gst_message_unref(fin);

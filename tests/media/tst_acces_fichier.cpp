@@ -43,7 +43,7 @@ private slots:
 
 private:
     QTemporaryDir m_dossier;
-    ChargeurGStreamer m_chargeur {{QStringLiteral(DOSSIER_BUILD)}};
+    ChargeurGStreamer m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
 };
 
 void TestAccesFichier::initTestCase()
@@ -52,7 +52,7 @@ void TestAccesFichier::initTestCase()
     // The devices look at the files as their user, who must reach the folder.
     QVERIFY(QFile::setPermissions(m_dossier.path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ExeGroup | QFile::ExeOther));
+                                      | QFile::ExeGroup | QFile::ExeOther));
     const QDir d(m_dossier.path());
     for (const char *nom : {"son.wav", "interdit.wav", "Paironde1.Wav", "cache/son.wav"}) {
         QVERIFY(d.mkpath(QFileInfo(d.filePath(nom)).path()));
@@ -93,7 +93,7 @@ void TestAccesFichier::acces_data()
     QTest::newRow("dangling link") << "perdu.wav" << ErreurMci::FichierIntrouvable << false;
     QTest::newRow("mode 000") << "interdit.wav" << ErreurMci::AccesRefuse << true;
     QTest::newRow("in a folder closed to its user")
-            << "cache/son.wav" << ErreurMci::AccesRefuse << true;
+        << "cache/son.wav" << ErreurMci::AccesRefuse << true;
 }
 
 void TestAccesFichier::acces()
@@ -116,11 +116,11 @@ void TestAccesFichier::sonInterditDonneSesTroisBoites()
     lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");
     lecteur.JouerFichier();
     const auto texte = [](ErreurMci e) { return texteErreurMci(static_cast<quint32>(e)); };
-    QCOMPARE(boite.textes(),
-             QStringList({texte(ErreurMci::AccesRefuse)
-                                  + " [Commande: open Paironde1.Wav alias wave]",
-                          texte(ErreurMci::AliasInconnu) + " [Commande: play wave wait]",
-                          texte(ErreurMci::AliasInconnu) + " [Commande: close wave]"}));
+    QCOMPARE(
+        boite.textes(),
+        QStringList({texte(ErreurMci::AccesRefuse) + " [Commande: open Paironde1.Wav alias wave]",
+                     texte(ErreurMci::AliasInconnu) + " [Commande: play wave wait]",
+                     texte(ErreurMci::AliasInconnu) + " [Commande: close wave]"}));
     // Not taken for a spoilt file.
     QVERIFY(texte(ErreurMci::AccesRefuse) != texte(ErreurMci::FormatIllisible));
 }

@@ -78,10 +78,12 @@ void TestChargeurGStreamer::moduleAbsentOuAbime_data()
     QTest::newRow("no module") << QString() << QByteArray();
     QTest::newRow("empty file") << QString() << QByteArray("");
     QTest::newRow("text") << QString() << QByteArray("pas un module\n");
-    QTest::newRow("ELF header and noise")
-            << QString() << QByteArray("\x7f" "ELF\x02\x01\x01").append(4096, '\xa5');
+    QTest::newRow("ELF header and noise") << QString()
+                                          << QByteArray("\x7f"
+                                                        "ELF\x02\x01\x01")
+                                                 .append(4096, '\xa5');
     QTest::newRow("another program's module")
-            << QStringLiteral(DOSSIER_MODULE_ETRANGER "/module_etranger.so") << QByteArray();
+        << QStringLiteral(DOSSIER_MODULE_ETRANGER "/module_etranger.so") << QByteArray();
     QTest::newRow("a folder in its place") << QStringLiteral("/") << QByteArray();
 }
 
@@ -106,7 +108,7 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
     const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
     QCOMPARE(sansSortie.size(), 3);
     QVERIFY(sansSortie[0].startsWith(
-            texteErreurMci(static_cast<quint32>(ErreurMci::PeripheriqueIndisponible))));
+        texteErreurMci(static_cast<quint32>(ErreurMci::PeripheriqueIndisponible))));
     QCOMPARE(boitesDuSon(chargeur), sansSortie);
     // Asked again, the loader neither tries once more nor fails otherwise.
     QCOMPARE(boitesDuSon(chargeur), sansSortie);
@@ -129,7 +131,7 @@ void TestChargeurGStreamer::dossiersEssayesDansLeurOrdre()
     QVERIFY(abime.isValid());
     QVERIFY(ecrire(QDir(abime.path()).filePath(modulegstreamer::fichier), "abîmé"));
     ChargeurGStreamer chargeur(
-            {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
+        {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
     QVERIFY(chargeur.creer());
     QCOMPARE(boitesDuSon(chargeur), QStringList());
 }
@@ -178,9 +180,10 @@ void TestChargeurGStreamer::dossiersDuProgramme_data()
     const QString installe = QStringLiteral(PAIRONDE_MODULESDIR);
     if (QDir::isAbsolutePath(installe))
         QSKIP("the modules' folder is set apart from the prefix");
-    QTest::newRow("Debian package") << "/usr/games" << QStringList{"/usr/games", "/usr/" + installe};
+    QTest::newRow("Debian package")
+        << "/usr/games" << QStringList{"/usr/games", "/usr/" + installe};
     QTest::newRow("plain install")
-            << "/opt/paironde/bin" << QStringList{"/opt/paironde/bin", "/opt/paironde/" + installe};
+        << "/opt/paironde/bin" << QStringList{"/opt/paironde/bin", "/opt/paironde/" + installe};
 }
 
 void TestChargeurGStreamer::dossiersDuProgramme()

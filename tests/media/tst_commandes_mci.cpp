@@ -38,19 +38,19 @@ void TestCommandesMci::commandesValides_data()
     QTest::newRow("open alias") << "open Paironde1.Wav alias wave" << Verbe::Ouvrir
                                 << "Paironde1.Wav" << aucun << "wave" << false << false << false;
     QTest::newRow("open type sequencer")
-            << "open air.mid type sequencer alias song" << Verbe::Ouvrir << "air.mid"
-            << std::optional(TypePeripherique::Sequenceur) << "song" << false << false << false;
+        << "open air.mid type sequencer alias song" << Verbe::Ouvrir << "air.mid"
+        << std::optional(TypePeripherique::Sequenceur) << "song" << false << false << false;
     QTest::newRow("keywords in any order")
-            << "open air.mid alias song type sequencer" << Verbe::Ouvrir << "air.mid"
-            << std::optional(TypePeripherique::Sequenceur) << "song" << false << false << false;
+        << "open air.mid alias song type sequencer" << Verbe::Ouvrir << "air.mid"
+        << std::optional(TypePeripherique::Sequenceur) << "song" << false << false << false;
     QTest::newRow("other types") << "open x type waveaudio" << Verbe::Ouvrir << "x"
                                  << std::optional(TypePeripherique::Onde) << "" << false << false
                                  << false;
     QTest::newRow("avivideo") << "open x type AviVideo" << Verbe::Ouvrir << "x"
                               << std::optional(TypePeripherique::Video) << "" << false << false
                               << false;
-    QTest::newRow("open without alias") << "open son.wav" << Verbe::Ouvrir << "son.wav" << aucun
-                                        << "" << false << false << false;
+    QTest::newRow("open without alias")
+        << "open son.wav" << Verbe::Ouvrir << "son.wav" << aucun << "" << false << false << false;
     QTest::newRow("play") << "play wave" << Verbe::Jouer << "wave" << aucun << "" << false << false
                           << false;
     QTest::newRow("play wait") << "play wave wait" << Verbe::Jouer << "wave" << aucun << "" << true
@@ -66,17 +66,17 @@ void TestCommandesMci::commandesValides_data()
     QTest::newRow("close ALL") << "CLOSE ALL" << Verbe::Fermer << "ALL" << aucun << "" << false
                                << false << true;
     QTest::newRow("quoted all is a name")
-            << "close \"all\"" << Verbe::Fermer << "all" << aucun << "" << false << false << false;
+        << "close \"all\"" << Verbe::Fermer << "all" << aucun << "" << false << false << false;
     QTest::newRow("upper-case verb and keywords")
-            << "OPEN Son.WAV ALIAS Wave" << Verbe::Ouvrir << "Son.WAV" << aucun << "Wave" << false
-            << false << false;
+        << "OPEN Son.WAV ALIAS Wave" << Verbe::Ouvrir << "Son.WAV" << aucun << "Wave" << false
+        << false << false;
     QTest::newRow("mixed-case wait")
-            << "Play wave WaIt" << Verbe::Jouer << "wave" << aucun << "" << true << false << false;
+        << "Play wave WaIt" << Verbe::Jouer << "wave" << aucun << "" << true << false << false;
     QTest::newRow("extra blanks") << "  open \t son.wav   alias  wave  " << Verbe::Ouvrir
                                   << "son.wav" << aucun << "wave" << false << false << false;
     QTest::newRow("quoted name with blanks")
-            << "open \"mes sons/la fin.wav\" alias wave" << Verbe::Ouvrir << "mes sons/la fin.wav"
-            << aucun << "wave" << false << false << false;
+        << "open \"mes sons/la fin.wav\" alias wave" << Verbe::Ouvrir << "mes sons/la fin.wav"
+        << aucun << "wave" << false << false << false;
     QTest::newRow("quoted alias") << "open son.wav alias \"mon son\"" << Verbe::Ouvrir << "son.wav"
                                   << aucun << "mon son" << false << false << false;
     QTest::newRow("quoted play target") << "play \"un film.avi\" fullscreen" << Verbe::Jouer
@@ -86,7 +86,7 @@ void TestCommandesMci::commandesValides_data()
     QTest::newRow("wait taken by open") << "open son.wav alias wave wait" << Verbe::Ouvrir
                                         << "son.wav" << aucun << "wave" << true << false << false;
     QTest::newRow("wait taken by close")
-            << "close all wait" << Verbe::Fermer << "all" << aucun << "" << true << false << true;
+        << "close all wait" << Verbe::Fermer << "all" << aucun << "" << true << false << true;
 }
 
 void TestCommandesMci::commandesValides()
@@ -116,16 +116,16 @@ void TestCommandesMci::commandesFautives_data()
     QTest::newRow("verb glued to name") << "playwave" << ErreurMci::VerbeInconnu;
     QTest::newRow("quoted verb") << "\"play\" wave" << ErreurMci::VerbeInconnu;
     QTest::newRow("unclosed quote")
-            << "open \"la fin.wav alias wave" << ErreurMci::GuillemetNonFerme;
+        << "open \"la fin.wav alias wave" << ErreurMci::GuillemetNonFerme;
     QTest::newRow("unclosed quote on alias")
-            << "open a.wav alias \"x" << ErreurMci::GuillemetNonFerme;
+        << "open a.wav alias \"x" << ErreurMci::GuillemetNonFerme;
     QTest::newRow("open without name") << "open" << ErreurMci::NomManquant;
     QTest::newRow("play without name") << "play " << ErreurMci::NomManquant;
     QTest::newRow("close without name") << "close" << ErreurMci::NomManquant;
     QTest::newRow("empty quoted name") << "open \"\" alias wave" << ErreurMci::NomManquant;
     QTest::newRow("alias without value") << "open a.wav alias" << ErreurMci::ValeurManquante;
     QTest::newRow("alias with empty value")
-            << "open a.wav alias \"\"" << ErreurMci::ValeurManquante;
+        << "open a.wav alias \"\"" << ErreurMci::ValeurManquante;
     QTest::newRow("type without value") << "open a.mid type" << ErreurMci::ValeurManquante;
     QTest::newRow("unknown keyword on open") << "open a.wav nom wave" << ErreurMci::MotCleInconnu;
     QTest::newRow("fullscreen is for play") << "open a.avi fullscreen" << ErreurMci::MotCleInconnu;
@@ -138,7 +138,7 @@ void TestCommandesMci::commandesFautives_data()
                                 << ErreurMci::MotCleEnDouble;
     QTest::newRow("wait twice") << "play wave wait wait" << ErreurMci::MotCleEnDouble;
     QTest::newRow("fullscreen twice")
-            << "play f.avi fullscreen FULLSCREEN" << ErreurMci::MotCleEnDouble;
+        << "play f.avi fullscreen FULLSCREEN" << ErreurMci::MotCleEnDouble;
     QTest::newRow("unknown type") << "open a.mid type cdaudio alias song" << ErreurMci::TypeInconnu;
 }
 

@@ -25,9 +25,9 @@ QString ecart(const QImage &rendu, const QRect &place)
             const QColor attendu = place.contains(x, y) ? couleur : QColor(Qt::black);
             if (rendu.pixelColor(x, y) != attendu)
                 return QStringLiteral("(%1, %2) is %3, not %4")
-                        .arg(x)
-                        .arg(y)
-                        .arg(rendu.pixelColor(x, y).name(), attendu.name());
+                    .arg(x)
+                    .arg(y)
+                    .arg(rendu.pixelColor(x, y).name(), attendu.name());
         }
     return {};
 }

@@ -12,9 +12,9 @@ namespace {
 class MciEspion : public Mci
 {
 public:
-    explicit MciEspion(std::unique_ptr<FabriquePeripheriques> fabrique)
-        : Mci(std::move(fabrique))
-    {}
+    explicit MciEspion(std::unique_ptr<FabriquePeripheriques> fabrique) : Mci(std::move(fabrique))
+    {
+    }
 
     quint32 mciSendString(const QString &commande) override
     {
@@ -92,7 +92,7 @@ void TestLecteurMedia::commandesSelonLExtension_data()
                                   << QStringList{"open \"mes sons/la fin.wav\" alias wave",
                                                  "play wave wait", "close wave"};
     QTest::newRow("blank quoted film")
-            << "un film.avi" << QStringList{"play \"un film.avi\" fullscreen"};
+        << "un film.avi" << QStringList{"play \"un film.avi\" fullscreen"};
     QTest::newRow("blank quoted midi") << "mon air.mid"
                                        << QStringList{"open \"mon air.mid\" type sequencer alias "
                                                       "song",
@@ -108,7 +108,7 @@ void TestLecteurMedia::commandesSelonLExtension()
     if (!fichier.contains(u'.')) {
         QCOMPARE(m_boite.boites.size(), 3);
         QVERIFY(m_boite.boites.at(0).texte.startsWith(
-                texteErreurMci(quint32(ErreurMci::ExtensionInconnue))));
+            texteErreurMci(quint32(ErreurMci::ExtensionInconnue))));
         return;
     }
     QVERIFY(m_boite.boites.isEmpty());
@@ -173,10 +173,10 @@ void TestLecteurMedia::chaqueEchecASaBoiteEtLaSuiteContinue()
     m_lecteur->FichierMedia = "texte.mid";
     m_lecteur->JouerFichier();
     QCOMPARE(m_boite.boites.size(), 3);
-    QVERIFY(m_boite.boites.at(0).texte.startsWith(
-            texteErreurMci(quint32(ErreurMci::FormatIllisible))));
+    QVERIFY(
+        m_boite.boites.at(0).texte.startsWith(texteErreurMci(quint32(ErreurMci::FormatIllisible))));
     QVERIFY(m_boite.boites.at(0).texte.endsWith(
-            " [Commande: open texte.mid type sequencer alias song]"));
+        " [Commande: open texte.mid type sequencer alias song]"));
 }
 
 void TestLecteurMedia::codeHorsDeSeizeBitsMontreSaBoite()
@@ -225,8 +225,9 @@ void TestLecteurMedia::envoyerCommandeSansEchecNeMontreRien()
     m_lecteur->EnvoyerCommandeMCI("open son.wav alias wave");
     QVERIFY(m_boite.boites.isEmpty());
     m_lecteur->EnvoyerCommandeMCI("jouer wave");
-    QCOMPARE(m_boite.textes(), QStringList({texteErreurMci(quint32(ErreurMci::VerbeInconnu))
-                                            + " [Commande: jouer wave]"}));
+    QCOMPARE(m_boite.textes(),
+             QStringList(
+                 {texteErreurMci(quint32(ErreurMci::VerbeInconnu)) + " [Commande: jouer wave]"}));
 }
 
 QTEST_MAIN(TestLecteurMedia)

@@ -98,7 +98,7 @@ private slots:
 private:
     QTemporaryDir m_dossier;
     QString m_ancienDossier;
-    ChargeurGStreamer m_chargeur {{QStringLiteral(DOSSIER_BUILD)}};
+    ChargeurGStreamer m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
     std::unique_ptr<Mci> m_mci;
 };
 
@@ -321,7 +321,8 @@ void TestLectureGStreamer::fichierIntrouvable()
 
 void TestLectureGStreamer::sortieIndisponible()
 {
-    Mci mci(fabriqueGStreamer(m_chargeur, QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
+    Mci mci(fabriqueGStreamer(m_chargeur,
+                              QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), code(ErreurMci::SortieIndisponible));
     Mci sansElement(fabriqueGStreamer(m_chargeur, QStringLiteral("sortiequinexistepas")));
     QCOMPARE(sansElement.mciSendString("open son.wav alias wave"),
@@ -412,7 +413,8 @@ void TestLectureGStreamer::filmDemesureRamene()
     QVERIFY(fenetre);
     // A crafted film cannot make every picture take gigabytes; its shape stays.
     const QSize recue = imageDe(fenetre).size();
-    const QByteArray texte = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
+    const QByteArray texte
+        = QStringLiteral("%1x%2").arg(recue.width()).arg(recue.height()).toUtf8();
     QVERIFY2(recue.width() <= 4096 && recue.height() <= 4096, texte.constData());
     const double forme = double(taille.width()) / taille.height();
     QVERIFY2(qAbs(double(recue.width()) / recue.height() - forme) < 0.02 * forme,
@@ -471,12 +473,12 @@ void TestLectureGStreamer::sonIllisibleDonneSesBoites()
     LecteurMedia lecteur(*m_mci, boite);
     lecteur.FichierMedia = "texte.wav";
     lecteur.JouerFichier();
-    QCOMPARE(boite.textes(),
-             QStringList(
-                     {texteErreurMci(code(ErreurMci::FormatIllisible))
-                              + " [Commande: open texte.wav alias wave]",
-                      texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: play wave wait]",
-                      texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: close wave]"}));
+    QCOMPARE(
+        boite.textes(),
+        QStringList({texteErreurMci(code(ErreurMci::FormatIllisible))
+                         + " [Commande: open texte.wav alias wave]",
+                     texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: play wave wait]",
+                     texteErreurMci(code(ErreurMci::AliasInconnu)) + " [Commande: close wave]"}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 

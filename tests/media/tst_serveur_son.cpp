@@ -123,8 +123,9 @@ void TestServeurSon::initTestCase()
     // own, where the server's socket is linked as a desktop's would be found there.
     const bool root = geteuid() == 0;
     if (root) {
-        QVERIFY(QFile::setPermissions(m_base.path(), QFile::ReadOwner | QFile::WriteOwner
-                                                             | QFile::ExeOwner | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(m_base.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ExeOther));
         for (const char *nom : {"serveur", "serveur/session"})
             QCOMPARE(chown(QFile::encodeName(base.filePath(nom)).constData(), personne, personne),
                      0);
@@ -156,9 +157,8 @@ void TestServeurSon::initTestCase()
                      "--load=module-null-sink sink_name=nul",
                      "--load=module-native-protocol-unix auth-anonymous=1"});
     QVERIFY2(m_serveur.waitForStarted(), qPrintable(m_serveur.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_serveur.state() != QProcess::Running
-                                     || EnvironnementSon::reel().repond(socket),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_serveur.state() != QProcess::Running || EnvironnementSon::reel().repond(socket), 20000);
     QCOMPARE(m_serveur.state(), QProcess::Running);
 }
 
@@ -231,20 +231,20 @@ void TestServeurSon::sonDeVictoireEntendu()
     const double attendu = finSource - debutSource;
     QVERIFY2(std::abs((fin - debut) - attendu) < 0.15 * attendu,
              qPrintable(QStringLiteral("heard %1 s of sound, the jingle has %2 s")
-                                .arg(fin - debut)
-                                .arg(attendu)));
+                            .arg(fin - debut)
+                            .arg(attendu)));
     // At its own loudness: the server mixes it at full volume.
-    QVERIFY2(pic(entendu) > pic(source) * 8 / 10,
-             qPrintable(QStringLiteral("peak %1 heard, %2 in the file")
-                                .arg(pic(entendu))
-                                .arg(pic(source))));
+    QVERIFY2(
+        pic(entendu) > pic(source) * 8 / 10,
+        qPrintable(
+            QStringLiteral("peak %1 heard, %2 in the file").arg(pic(entendu)).arg(pic(source))));
 
     // With a server, its client library keeps its cookie in the home; GStreamer its registry in
     // the cache. Nothing else.
     const QStringList ecrits = contenu(client);
     QVERIFY2(ecrits.filter(QRegularExpression(QStringLiteral("^\\.cache(/gstreamer-1\\.0(/.*)?)?$|"
-                                                              "^\\.config(/pulse(/cookie)?)?$")))
-                     == ecrits,
+                                                             "^\\.config(/pulse(/cookie)?)?$")))
+                 == ecrits,
              qPrintable(ecrits.join(u'\n')));
 }
 

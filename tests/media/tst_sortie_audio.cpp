@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList tousLesElements {"pulsesink", "pipewiresink", "alsasink", "jackaudiosink"};
+const QStringList tousLesElements{"pulsesink", "pipewiresink", "alsasink", "jackaudiosink"};
 const QByteArray sansCarte = " --- no soundcards ---\n";
 const QByteArray uneCarte = " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n"
                             "                      HDA Intel PCH at 0xf7f10000 irq 33\n";
@@ -42,7 +42,7 @@ EnvironnementSon machine(const QStringList &variables, const QStringList &socket
 // A socket that listens, or one whose server has gone and left its file behind.
 bool creerSocket(const QString &chemin, bool ecoute, int &descripteur)
 {
-    sockaddr_un adresse {};
+    sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     const QByteArray nom = QFile::encodeName(chemin);
     if (nom.size() >= qsizetype(sizeof adresse.sun_path))
@@ -84,67 +84,66 @@ void TestSortieAudio::choix_data()
     const QString session = QStringLiteral("XDG_RUNTIME_DIR=/run/user/1000");
     const QString muette = QStringLiteral("fakesink sync=true");
 
-    QTest::newRow("nothing at all") << QStringList{session} << QStringList{} << sansCarte
-                                    << tousLesElements << muette;
+    QTest::newRow("nothing at all")
+        << QStringList{session} << QStringList{} << sansCarte << tousLesElements << muette;
     QTest::newRow("no card file") << QStringList{session} << QStringList{} << QByteArray()
                                   << tousLesElements << muette;
     QTest::newRow("PulseAudio in the session")
-            << QStringList{session} << QStringList{"/run/user/1000/pulse/native"} << uneCarte
-            << tousLesElements << "pulsesink";
+        << QStringList{session} << QStringList{"/run/user/1000/pulse/native"} << uneCarte
+        << tousLesElements << "pulsesink";
     QTest::newRow("PulseAudio's socket left by a server that is gone")
-            << QStringList{session} << QStringList{} << sansCarte << tousLesElements << muette;
+        << QStringList{session} << QStringList{} << sansCarte << tousLesElements << muette;
     QTest::newRow("PULSE_SERVER names one")
-            << QStringList{session, "PULSE_SERVER=tcp:salon:4713"} << QStringList{} << sansCarte
-            << tousLesElements << "pulsesink";
+        << QStringList{session, "PULSE_SERVER=tcp:salon:4713"} << QStringList{} << sansCarte
+        << tousLesElements << "pulsesink";
     QTest::newRow("PulseAudio for the whole system")
-            << QStringList{} << QStringList{"/run/pulse/native"} << sansCarte << tousLesElements
-            << "pulsesink";
+        << QStringList{} << QStringList{"/run/pulse/native"} << sansCarte << tousLesElements
+        << "pulsesink";
     QTest::newRow("PulseAudio without its GStreamer element")
-            << QStringList{session} << QStringList{"/run/user/1000/pulse/native"} << uneCarte
-            << QStringList{"alsasink", "jackaudiosink"} << "alsasink";
+        << QStringList{session} << QStringList{"/run/user/1000/pulse/native"} << uneCarte
+        << QStringList{"alsasink", "jackaudiosink"} << "alsasink";
     QTest::newRow("no runtime folder: no socket of the session")
-            << QStringList{} << QStringList{"pulse/native", "/pulse/native", "pipewire-0"}
-            << sansCarte << tousLesElements << muette;
+        << QStringList{} << QStringList{"pulse/native", "/pulse/native", "pipewire-0"} << sansCarte
+        << tousLesElements << muette;
     QTest::newRow("PipeWire") << QStringList{session} << QStringList{"/run/user/1000/pipewire-0"}
                               << uneCarte << tousLesElements << "pipewiresink";
     QTest::newRow("PipeWire and its PulseAudio server")
-            << QStringList{session}
-            << QStringList{"/run/user/1000/pipewire-0", "/run/user/1000/pulse/native"} << uneCarte
-            << tousLesElements << "pulsesink";
+        << QStringList{session}
+        << QStringList{"/run/user/1000/pipewire-0", "/run/user/1000/pulse/native"} << uneCarte
+        << tousLesElements << "pulsesink";
     QTest::newRow("PipeWire named by its variable")
-            << QStringList{session, "PIPEWIRE_REMOTE=pw-studio"}
-            << QStringList{"/run/user/1000/pw-studio"} << sansCarte << tousLesElements
-            << "pipewiresink";
+        << QStringList{session, "PIPEWIRE_REMOTE=pw-studio"}
+        << QStringList{"/run/user/1000/pw-studio"} << sansCarte << tousLesElements
+        << "pipewiresink";
     QTest::newRow("PipeWire by a full path")
-            << QStringList{"PIPEWIRE_REMOTE=/srv/pw/socket"} << QStringList{"/srv/pw/socket"}
-            << sansCarte << tousLesElements << "pipewiresink";
+        << QStringList{"PIPEWIRE_REMOTE=/srv/pw/socket"} << QStringList{"/srv/pw/socket"}
+        << sansCarte << tousLesElements << "pipewiresink";
     QTest::newRow("PipeWire without its GStreamer element")
-            << QStringList{session} << QStringList{"/run/user/1000/pipewire-0"} << sansCarte
-            << QStringList{"pulsesink", "alsasink", "jackaudiosink"} << muette;
+        << QStringList{session} << QStringList{"/run/user/1000/pipewire-0"} << sansCarte
+        << QStringList{"pulsesink", "alsasink", "jackaudiosink"} << muette;
     QTest::newRow("a sound card") << QStringList{session} << QStringList{} << uneCarte
                                   << tousLesElements << "alsasink";
     QTest::newRow("a card without the ALSA element")
-            << QStringList{session} << QStringList{} << uneCarte
-            << QStringList{"pulsesink", "jackaudiosink"} << muette;
+        << QStringList{session} << QStringList{} << uneCarte
+        << QStringList{"pulsesink", "jackaudiosink"} << muette;
     QTest::newRow("JACK running") << QStringList{session}
                                   << QStringList{"/dev/shm/jack_default_1000_0"} << uneCarte
                                   << tousLesElements << "jackaudiosink";
-    QTest::newRow("JACK under another name")
-            << QStringList{session, "JACK_DEFAULT_SERVER=studio"}
-            << QStringList{"/dev/shm/jack_studio_1000_0"} << sansCarte << tousLesElements
-            << "jackaudiosink";
+    QTest::newRow("JACK under another name") << QStringList{session, "JACK_DEFAULT_SERVER=studio"}
+                                             << QStringList{"/dev/shm/jack_studio_1000_0"}
+                                             << sansCarte << tousLesElements << "jackaudiosink";
     QTest::newRow("JACK open to every user")
-            << QStringList{session, "JACK_PROMISCUOUS_SERVER=audio"}
-            << QStringList{"/dev/shm/jack_default_0"} << sansCarte << tousLesElements
-            << "jackaudiosink";
+        << QStringList{session, "JACK_PROMISCUOUS_SERVER=audio"}
+        << QStringList{"/dev/shm/jack_default_0"} << sansCarte << tousLesElements
+        << "jackaudiosink";
     // Probing JACK when no server of this user runs is what left files in /dev/shm.
     QTest::newRow("JACK of another user")
-            << QStringList{session} << QStringList{"/dev/shm/jack_default_1001_0"} << sansCarte
-            << tousLesElements << muette;
+        << QStringList{session} << QStringList{"/dev/shm/jack_default_1001_0"} << sansCarte
+        << tousLesElements << muette;
     QTest::newRow("JACK and PulseAudio")
-            << QStringList{session}
-            << QStringList{"/dev/shm/jack_default_1000_0", "/run/user/1000/pulse/native"}
-            << uneCarte << tousLesElements << "pulsesink";
+        << QStringList{session}
+        << QStringList{"/dev/shm/jack_default_1000_0", "/run/user/1000/pulse/native"} << uneCarte
+        << tousLesElements << "pulsesink";
 }
 
 void TestSortieAudio::choix()

@@ -38,7 +38,7 @@ protected:
         journal << QStringLiteral("move %1").arg(e->position().x());
     }
     void keyPressEvent(QKeyEvent *e) override { journal << QStringLiteral("key ") + e->text(); }
-    void keyReleaseEvent(QKeyEvent *) override { }
+    void keyReleaseEvent(QKeyEvent *) override {}
     void closeEvent(QCloseEvent *) override { journal << QStringLiteral("close"); }
 };
 
@@ -96,7 +96,7 @@ void TestAttente::dessinServi()
     m_temoin->update();
     int tours = 0;
     const attente::Fin fin = attente::attendreEnDessinant(
-            [&] { return m_temoin->peintures > avant || ++tours > 1000; });
+        [&] { return m_temoin->peintures > avant || ++tours > 1000; });
     QCOMPARE(fin, attente::Fin::Condition);
     QVERIFY2(m_temoin->peintures > avant, "no paint during the wait");
 }
@@ -115,9 +115,9 @@ void TestAttente::entreeRenduePlusTardDansSonOrdre()
     QCOMPARE(m_temoin->journal, QStringList());
     QCoreApplication::processEvents();
     // The window system's click first brings the pointer there.
-    QCOMPARE(m_temoin->journal,
-             QStringList({"move 10", "press 10", "release", "key a", "press 20", "release",
-                          "key b"}));
+    QCOMPARE(
+        m_temoin->journal,
+        QStringList({"move 10", "press 10", "release", "key a", "press 20", "release", "key b"}));
 }
 
 // What a screen reader asks comes as a call, not as an input event: held back all the same, in its
@@ -156,8 +156,8 @@ void TestAttente::deplacementsRegroupes()
     QCoreApplication::processEvents();
     // Only the pointer's last place before the click, and after it.
     QCOMPARE(m_temoin->journal,
-             QStringList({"move 3", "press 3", "release",
-                          QStringLiteral("move %1").arg(4999 % 150 + 1)}));
+             QStringList(
+                 {"move 3", "press 3", "release", QStringLiteral("move %1").arg(4999 % 150 + 1)}));
 }
 
 void TestAttente::entreeBornee()

@@ -53,7 +53,8 @@ void TestBoiteMessage::boutonsEtIcone()
     QFETCH(int, style);
     QFETCH(QStringList, boutons);
     QFETCH(int, icone);
-    const auto b = BoiteMessageQt::preparer(QStringLiteral("Texte"), style, QStringLiteral("Titre"));
+    const auto b
+        = BoiteMessageQt::preparer(QStringLiteral("Texte"), style, QStringLiteral("Titre"));
     QCOMPARE(b->windowTitle(), QStringLiteral("Titre"));
     QCOMPARE(b->text(), QStringLiteral("Texte"));
     QCOMPARE(textes(*b), boutons);
@@ -77,7 +78,8 @@ void TestBoiteMessage::reponses()
     QFETCH(int, style);
     QFETCH(QString, clic);
     QFETCH(int, reponse);
-    const auto b = BoiteMessageQt::preparer(QStringLiteral("?"), style, QStringLiteral("Attention"));
+    const auto b
+        = BoiteMessageQt::preparer(QStringLiteral("?"), style, QStringLiteral("Attention"));
     QAbstractButton *x = bouton(*b, clic);
     QVERIFY(x);
     x->click();
@@ -96,7 +98,8 @@ void TestBoiteMessage::fermeeSansBouton()
 {
     QFETCH(int, style);
     QFETCH(int, reponse);
-    const auto b = BoiteMessageQt::preparer(QStringLiteral("?"), style, QStringLiteral("Attention"));
+    const auto b
+        = BoiteMessageQt::preparer(QStringLiteral("?"), style, QStringLiteral("Attention"));
     QCOMPARE(BoiteMessageQt::reponse(*b), reponse);
 }
 

@@ -37,12 +37,17 @@ void TestFichiers::dossierProgramme_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("arbre de construction") << "construit" << "construit";
-    QTest::newRow("installé dans bin") << "usr/bin" << "usr/share/paironde";
-    QTest::newRow("paquet Debian, dans games") << "usr/games" << "usr/share/paironde";
-    QTest::newRow("fichiers à côté avant le dossier installé") << "local/bin" << "local/bin";
+    QTest::newRow("arbre de construction") << "construit"
+                                           << "construit";
+    QTest::newRow("installé dans bin") << "usr/bin"
+                                       << "usr/share/paironde";
+    QTest::newRow("paquet Debian, dans games") << "usr/games"
+                                               << "usr/share/paironde";
+    QTest::newRow("fichiers à côté avant le dossier installé") << "local/bin"
+                                                               << "local/bin";
     // Nowhere: each missing file is then named beside the executable.
-    QTest::newRow("nulle part") << "vide" << "vide";
+    QTest::newRow("nulle part") << "vide"
+                                << "vide";
 }
 
 void TestFichiers::dossierProgramme()

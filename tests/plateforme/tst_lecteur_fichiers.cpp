@@ -35,7 +35,7 @@ bool preparer(const QTemporaryDir &dossier, const QString &nom, const QString &s
     if (sorte == u"device")
         return QFile::link(QStringLiteral("/dev/zero"), chemin);
     if (sorte == u"socket") {
-        sockaddr_un adresse {};
+        sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
         if (size_t(c.size()) >= sizeof adresse.sun_path)
             return false;
@@ -52,7 +52,8 @@ bool preparer(const QTemporaryDir &dossier, const QString &nom, const QString &s
 
 } // namespace
 
-class TestLecteurFichiers : public QObject {
+class TestLecteurFichiers : public QObject
+{
     Q_OBJECT
 private slots:
     void lire_data();

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <optional>
 
-class TestLectureImages : public QObject {
+class TestLectureImages : public QObject
+{
     Q_OBJECT
 private slots:
     void init();

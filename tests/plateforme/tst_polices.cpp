@@ -45,8 +45,7 @@ void TestPolices::tailleDessinee_data()
     QTest::newRow("6, below the smallest") << ms << 6.0 << false << msSansSerif << 13;
     QTest::newRow("24, above the largest") << ms << 24.0 << false << msSansSerif << 20;
     QTest::newRow("System 9.75 bold") << Famille::System << 9.75 << true << "System" << 16;
-    QTest::newRow("bold 12 in an outline face")
-        << ms << 12.0 << true << "Liberation Sans" << 16;
+    QTest::newRow("bold 12 in an outline face") << ms << 12.0 << true << "Liberation Sans" << 16;
 }
 
 void TestPolices::tailleDessinee()

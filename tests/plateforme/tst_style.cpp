@@ -34,8 +34,10 @@ void TestStyle::iconesDeFusion_data()
     QTest::addColumn<int>("quoi");
     QTest::addColumn<int>("taille");
     QTest::newRow("tool bar extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
-    QTest::newRow("tool bar extension, large") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 48;
-    QTest::newRow("vertical tool bar extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 16;
+    QTest::newRow("tool bar extension, large")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 48;
+    QTest::newRow("vertical tool bar extension")
+        << int(QStyle::SP_ToolBarVerticalExtensionButton) << 16;
     QTest::newRow("information box") << int(QStyle::SP_MessageBoxInformation) << 32;
     QTest::newRow("title bar close") << int(QStyle::SP_TitleBarCloseButton) << 16;
 }

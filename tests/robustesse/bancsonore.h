@@ -8,27 +8,30 @@
 #include <QScopedValueRollback>
 
 // The media layer, telling whether a command that waits is under way.
-class MciTemoin : public Mci {
+class MciTemoin : public Mci
+{
 public:
     using Mci::Mci;
     quint32 mciSendString(const QString &commande) override
     {
         // Opening a sound waits for it to be ready, as "play ... wait" waits for its end.
         const QScopedValueRollback enCours(attente,
-            commande.startsWith(QStringLiteral("open")) || commande.contains(QStringLiteral("wait")));
+                                           commande.startsWith(QStringLiteral("open"))
+                                               || commande.contains(QStringLiteral("wait")));
         return Mci::mciSendString(commande);
     }
     bool attente = false;
 };
 
-struct BancSonore {
+struct BancSonore
+{
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
-        : mci(fabriqueGStreamer(chargeur,
-            QStringLiteral("fakesink sync=true"), QStringLiteral("fakesink sync=true"))),
+        : mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true"),
+                                QStringLiteral("fakesink sync=true"))),
           media(mci, boite)
     {
         polices::charger();
-        jeu = std::make_unique<Jeu>(ServicesJeu {boite, horloge, hasard, media}, dossier);
+        jeu = std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier);
         jeu->show();
     }
 
@@ -48,8 +51,8 @@ struct BancSonore {
 
     BoiteEnregistree boite;
     HorlogeTest horloge;
-    HasardGraine hasard {7};
-    ChargeurGStreamer chargeur {{QStringLiteral(DOSSIER_BUILD)}};
+    HasardGraine hasard{7};
+    ChargeurGStreamer chargeur{{QStringLiteral(DOSSIER_BUILD)}};
     MciTemoin mci;
     LecteurMedia media;
     std::unique_ptr<Jeu> jeu;

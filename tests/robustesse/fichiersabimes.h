@@ -35,7 +35,8 @@ Q_DECLARE_METATYPE(Degat)
 
 QString nomDegat(Degat d);
 
-class DossierAbime {
+class DossierAbime
+{
 public:
     // Links every file of `source` into a fresh temporary folder; spoilt files are real files.
     explicit DossierAbime(const QString &source = QStringLiteral(DOSSIER_DONNEES));

@@ -26,7 +26,8 @@ QWidget *fenetreAideVisible()
 
 // Writes down every file the help window reads, and which of them it had no business opening:
 // anything that is not a regular file inside the folder, links followed.
-class LecteurEspion : public LecteurFichiers {
+class LecteurEspion : public LecteurFichiers
+{
 public:
     explicit LecteurEspion(const QString &dossier) : m_dossier(QDir(dossier).canonicalPath() + u'/')
     {
@@ -52,7 +53,8 @@ private:
 
 // Writes down what the help window answers the document for each resource: an answer that is not a
 // picture would make Qt open the path itself, so it is noted and replaced here.
-class FenetreAideEspionne : public FenetreAide {
+class FenetreAideEspionne : public FenetreAide
+{
 public:
     using FenetreAide::FenetreAide;
     QSet<QUrl> montrees;
@@ -74,7 +76,10 @@ protected:
     }
 };
 
-QString repete(const QString &motif, int fois) { return motif.repeated(fois); }
+QString repete(const QString &motif, int fois)
+{
+    return motif.repeated(fois);
+}
 
 // A PNG of `largeur` by `hauteur`, base64.
 QByteArray png(int largeur, int hauteur)
@@ -116,7 +121,8 @@ void demanderAide(Banc &b, bool page, int boitesAvant = 0)
             QVERIFY(!fenetreAideVisible());
             QCOMPARE(b.boite.boites.size(), boitesAvant + demande);
             QCOMPARE(b.boite.boites.last().style, int(BoiteMessage::Information));
-            QCOMPARE(b.boite.boites.last().texte,
+            QCOMPARE(
+                b.boite.boites.last().texte,
                 QStringLiteral("Le fichier d'aide « Paironde.hlp » est introuvable ou illisible.\n"
                                "Le jeu continue sans son aide."));
         } else {
@@ -140,7 +146,8 @@ void jouerUnePaire(Banc &b)
 enum class Attendu { Boite, Page };
 Q_DECLARE_METATYPE(Attendu)
 
-class TestAideAbimee : public QObject {
+class TestAideAbimee : public QObject
+{
     Q_OBJECT
 private slots:
     void aideAbimee_data();
@@ -154,7 +161,7 @@ void TestAideAbimee::aideAbimee_data()
     QTest::addColumn<Degat>("degat");
     QTest::addColumn<Attendu>("attendu");
     for (Degat d : {Degat::Manquant, Degat::Vide, Degat::TresGrand, Degat::Binaire, Degat::PngGeant,
-             Degat::Dossier, Degat::Peripherique, Degat::Tube})
+                    Degat::Dossier, Degat::Peripherique, Degat::Tube})
         QTest::addRow("%s", qPrintable(nomDegat(d))) << d << Attendu::Boite;
     // Plain text is no page, but it reads as help.
     QTest::addRow("%s", qPrintable(nomDegat(Degat::Texte))) << Degat::Texte << Attendu::Page;
@@ -191,7 +198,7 @@ void TestAideAbimee::aideHostile_data()
     QTest::newRow("its own picture, by three names")
         << "<p>Une carte : <img src=\"image.png\"> <img src=\"./lien.png\"> "
            "<img src=\"file:image.png\"></p>"
-        << Attendu::Page << QStringList {"image.png"} << 3;
+        << Attendu::Page << QStringList{"image.png"} << 3;
     QTest::newRow("device picture")
         << "<p>" + repete("<img src=\"file:///dev/zero\" width=\"5000\" height=\"5000\">", 10)
             + "<img src=\"/dev/zero\"><img src=\"zero.png\"></p>"
@@ -207,7 +214,7 @@ void TestAideAbimee::aideHostile_data()
            "<img src=\"file://%DONNEES%/Bleu@2x.png\"><img src=\"Rouge@2x.png\"></p>"
         << Attendu::Page << QStringList() << 0;
     QTest::newRow("huge declared size")
-        << "<p><img src=\"geant.png\"></p>" << Attendu::Page << QStringList {"geant.png"} << 0;
+        << "<p><img src=\"geant.png\"></p>" << Attendu::Page << QStringList{"geant.png"} << 0;
     QTest::newRow("picture over the size cap")
         << "<p><img src=\"gros.png\"></p>" << Attendu::Page << QStringList() << 0;
     QTest::newRow("style sheet naming a device")
@@ -277,12 +284,12 @@ void TestAideAbimee::aideHostile_data()
 
     QTest::newRow("wide flat document under the cap") << "<html><body><h1>Aide</h1>\n"
             + repete("<p>"
-                    + repete("Le jeu de paires se joue seul contre la montre, carte "
-                             "après carte : retrouvez les vingt paires en vous "
-                             "souvenant des images déjà vues.\n",
-                        5)
-                    + "</p>\n",
-                2500)
+                         + repete("Le jeu de paires se joue seul contre la montre, carte "
+                                  "après carte : retrouvez les vingt paires en vous "
+                                  "souvenant des images déjà vues.\n",
+                                  5)
+                         + "</p>\n",
+                     2500)
             + "</body></html>" << Attendu::Page << QStringList()
                                                       << 0;
     QTest::newRow("sloppy flat document")
@@ -306,7 +313,7 @@ void TestAideAbimee::aideHostile()
     texte.replace(QStringLiteral("%DOSSIER%"), dossier.chemin())
         .replace(QStringLiteral("%DONNEES%"), QStringLiteral(DOSSIER_DONNEES))
         .replace(QStringLiteral("%DEHORS%"),
-            QDir(dossier.chemin()).relativeFilePath(QStringLiteral(DOSSIER_DONNEES)));
+                 QDir(dossier.chemin()).relativeFilePath(QStringLiteral(DOSSIER_DONNEES)));
     {
         QFile aide(dossier.chemin(Aide));
         QVERIFY(aide.remove());

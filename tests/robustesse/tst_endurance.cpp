@@ -26,7 +26,8 @@ QString lectureAttendue(std::chrono::milliseconds ecoule)
 }
 
 // One player's session: one window, many games, one random stream.
-class Session {
+class Session
+{
 public:
     explicit Session(std::uint32_t graine)
         : m_banc(QStringLiteral(DOSSIER_DONNEES), graine), m_alea(graine)
@@ -60,7 +61,7 @@ public:
                     .arg(m_gagnees + 1)
                     .arg(m_evenements)
                     .arg(m_journal.isEmpty() ? QString() : m_journal.last(), e,
-                        m_journal.join(QStringLiteral(", ")));
+                         m_journal.join(QStringLiteral(", ")));
         }
         return {};
     }
@@ -135,8 +136,9 @@ private:
         if (m_banc.boite.boites.size() != 1
             || m_banc.boite.boites[0].titre != QStringLiteral("Bravo !"))
             return QStringLiteral("the win did not give exactly one Bravo box");
-        const QStringList attendu {QStringLiteral("open Paironde1.Wav"),
-            QStringLiteral("play Paironde1.Wav"), QStringLiteral("close Paironde1.Wav")};
+        const QStringList attendu{QStringLiteral("open Paironde1.Wav"),
+                                  QStringLiteral("play Paironde1.Wav"),
+                                  QStringLiteral("close Paironde1.Wav")};
         if (m_banc.fabrique->journal().size() != 3 * m_gagnees
             || m_banc.fabrique->journal().mid(3 * (m_gagnees - 1)) != attendu)
             return QStringLiteral("the win sound was not opened, played and closed once: %1")
@@ -204,8 +206,8 @@ private:
             noter(QStringLiteral("window double-click %1").arg(c));
             if (cliquable(c) && c != partie().CarteRetournee())
                 ++m_coups;
-            QTest::mouseDClick(
-                m_banc.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier, m_banc.centre(c));
+            QTest::mouseDClick(m_banc.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               m_banc.centre(c));
             return {};
         }
         if (tirage < 850)
@@ -286,7 +288,7 @@ private:
         if (tour)
             ++m_coups;
         const Qt::MouseButton bouton
-            = std::array {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[au(3)];
+            = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[au(3)];
         m_banc.appuyer(c, bouton);
         if (m_cartes[c]->fichier() == DosAppuye && !tour)
             return QStringLiteral("a press reached card %1, which cannot be clicked").arg(c);
@@ -297,7 +299,7 @@ private:
     // A timer that is running fires, the test clock moving on by its interval.
     QString tic()
     {
-        std::array<QTimer *, 3> actifs {};
+        std::array<QTimer *, 3> actifs{};
         int n = 0;
         for (QTimer *t : {m_minuterie4, m_timer1, m_timer2})
             if (t->isActive())
@@ -342,7 +344,7 @@ private:
     QString nouvellePartie()
     {
         const int reponse
-            = std::array {BoiteMessage::Oui, BoiteMessage::Non, BoiteMessage::Annuler}[au(3)];
+            = std::array{BoiteMessage::Oui, BoiteMessage::Non, BoiteMessage::Annuler}[au(3)];
         m_banc.boite.reponse = reponse;
         const bool parBouton = au(2);
         noter(QStringLiteral("new game by %1, answered %2")
@@ -384,7 +386,7 @@ private:
         const Partie &p = partie();
         const Jeu &jeu = *m_banc.jeu;
 
-        std::array<int, NbPairesParPartie + 1> parPaire {};
+        std::array<int, NbPairesParPartie + 1> parPaire{};
         for (int c = 0; c < NbCartes; ++c) {
             if (p.PaireCarte(c) < 1 || p.PaireCarte(c) > NbPairesParPartie)
                 return QStringLiteral("card %1 has pair number %2").arg(c).arg(p.PaireCarte(c));
@@ -407,7 +409,7 @@ private:
                 return QStringLiteral("card %1 is %2 on the board but %3")
                     .arg(c)
                     .arg(p.surPlateau(c) ? "still" : "no longer",
-                        cell->isHidden() ? "hidden" : "shown");
+                         cell->isHidden() ? "hidden" : "shown");
             if (!cell->isHidden())
                 ++visibles;
             const QString montre = cell->fichier();
@@ -451,7 +453,7 @@ private:
 
     Banc m_banc;
     std::mt19937 m_alea;
-    std::array<Cellule *, NbCartes> m_cartes {};
+    std::array<Cellule *, NbCartes> m_cartes{};
     QLabel *m_score = nullptr;
     QLabel *m_coup = nullptr;
     QLabel *m_temps = nullptr;
@@ -469,7 +471,7 @@ private:
     int m_appuyee = -1;
     // The moves played and the time of play in this game, as the player counts them.
     qint64 m_coups = 0;
-    std::chrono::milliseconds m_ecoule {};
+    std::chrono::milliseconds m_ecoule{};
     bool m_nouvellePartie = false;
     std::optional<Chronometre::Duree> m_lectureEnPause;
     int m_gagnees = 0;
@@ -479,7 +481,8 @@ private:
 
 } // namespace
 
-class TestEndurance : public QObject {
+class TestEndurance : public QObject
+{
     Q_OBJECT
 private slots:
     void partiesJusquALaVictoire_data();

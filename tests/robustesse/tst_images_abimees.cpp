@@ -10,9 +10,11 @@
 
 namespace {
 
-const QList<Degat> TousLesDegats {Degat::Manquant, Degat::Vide, Degat::Tronque, Degat::EnTeteCoupe,
-    Degat::Texte, Degat::Binaire, Degat::Dossier, Degat::TresGrand, Degat::PngGeant,
-    Degat::IconeGeante, Degat::IconeTropPetite, Degat::Peripherique, Degat::Tube};
+const QList<Degat> TousLesDegats{
+    Degat::Manquant, Degat::Vide,        Degat::Tronque,         Degat::EnTeteCoupe,
+    Degat::Texte,    Degat::Binaire,     Degat::Dossier,         Degat::TresGrand,
+    Degat::PngGeant, Degat::IconeGeante, Degat::IconeTropPetite, Degat::Peripherique,
+    Degat::Tube};
 
 const QString TitreJeu = QStringLiteral("Paironde v2.0");
 
@@ -29,7 +31,7 @@ QStringList imagesDesCartes()
 {
     QStringList l = DossierAbime().fichiers(QStringLiteral("*.Ico"));
     for (const QString &decor : {QStringLiteral("Paironde.Ico"), QStringLiteral("Apropos1.Ico"),
-             QStringLiteral("Apropos2.Ico")})
+                                 QStringLiteral("Apropos2.Ico")})
         l.removeOne(decor);
     return l;
 }
@@ -46,7 +48,10 @@ QSet<QString> fichiersNommes(const QString &texte)
 }
 
 // Lets the window's queued work run: the start-up box comes from the event loop.
-void laisserTourner() { QTest::qWait(1); }
+void laisserTourner()
+{
+    QTest::qWait(1);
+}
 
 // A card, then its partner, through the window: one pair more on the score.
 bool jouerUnePaire(Banc &b)
@@ -87,7 +92,8 @@ void ajouterLignes(const QStringList &fichiers)
 
 } // namespace
 
-class TestImagesAbimees : public QObject {
+class TestImagesAbimees : public QObject
+{
     Q_OBJECT
 private slots:
     void imageDeCarte_data();
@@ -100,7 +106,10 @@ private slots:
     void dessinDoubleTaille();
 };
 
-void TestImagesAbimees::imageDeCarte_data() { ajouterLignes(imagesDesCartes()); }
+void TestImagesAbimees::imageDeCarte_data()
+{
+    ajouterLignes(imagesDesCartes());
+}
 
 void TestImagesAbimees::imageDeCarte()
 {
@@ -114,10 +123,10 @@ void TestImagesAbimees::imageDeCarte()
     QCOMPARE(b.boite.boites.size(), 1);
     QCOMPARE(b.boite.boites[0].style, int(BoiteMessage::Information));
     QCOMPARE(b.boite.boites[0].titre, TitreJeu);
-    QCOMPARE(fichiersNommes(b.boite.boites[0].texte), QSet<QString> {fichier});
+    QCOMPARE(fichiersNommes(b.boite.boites[0].texte), QSet<QString>{fichier});
 
     // The file is read again at every showing, and the player is not told again.
-    const QSet<QString> abimes {fichier};
+    const QSet<QString> abimes{fichier};
     b.jeu->findChild<QAction *>(QStringLiteral("MenuFichTricher"))->trigger();
     QCOMPARE(remplacantsFaux(b, abimes), QString());
     const int carte = b.jeu->partie().CarteRetournee() == 3 ? 4 : 3;
@@ -135,8 +144,8 @@ void TestImagesAbimees::imageDeCarte()
 void TestImagesAbimees::decor_data()
 {
     ajouterLignes(DossierAbime().fichiers(QStringLiteral("*.Bmp"))
-        + QStringList {QStringLiteral("Paironde.Ico"), QStringLiteral("Apropos1.Ico"),
-            QStringLiteral("Apropos2.Ico")});
+                  + QStringList{QStringLiteral("Paironde.Ico"), QStringLiteral("Apropos1.Ico"),
+                                QStringLiteral("Apropos2.Ico")});
 }
 
 void TestImagesAbimees::decor()
@@ -154,7 +163,7 @@ void TestImagesAbimees::decor()
     laisserTourner();
     if (illisible && dansLaFenetre) {
         QCOMPARE(b.boite.boites.size(), 1);
-        QCOMPARE(fichiersNommes(b.boite.boites[0].texte), QSet<QString> {fichier});
+        QCOMPARE(fichiersNommes(b.boite.boites[0].texte), QSet<QString>{fichier});
     } else {
         QCOMPARE(b.boite.boites.size(), 0);
     }
@@ -185,7 +194,7 @@ void TestImagesAbimees::toutesLesImages()
     QFETCH(Degat, degat);
     DossierAbime dossier;
     for (const QString &filtre :
-        {QStringLiteral("*.Ico"), QStringLiteral("*.Bmp"), QStringLiteral("*.png")})
+         {QStringLiteral("*.Ico"), QStringLiteral("*.Bmp"), QStringLiteral("*.png")})
         for (const QString &f : dossier.fichiers(filtre))
             QVERIFY(dossier.abimer(f, degat));
 
@@ -197,8 +206,8 @@ void TestImagesAbimees::toutesLesImages()
     for (const QString &decor : {QStringLiteral("Paves.Bmp"), QStringLiteral("Paironde.Ico")})
         if (images::charger(dossier.chemin(decor), 1).isNull())
             fenetre << decor;
-    QCOMPARE(
-        fichiersNommes(b.boite.boites[0].texte), QSet<QString>(fenetre.cbegin(), fenetre.cend()));
+    QCOMPARE(fichiersNommes(b.boite.boites[0].texte),
+             QSet<QString>(fenetre.cbegin(), fenetre.cend()));
     for (int paire = 0; paire < NbPairesParPartie; ++paire)
         QVERIFY(jouerUnePaire(b));
     QCOMPARE(b.boite.boites.size(), 2);

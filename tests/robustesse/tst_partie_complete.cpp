@@ -27,7 +27,8 @@ void laisserDetruire()
 
 } // namespace
 
-class TestPartieComplete : public QObject {
+class TestPartieComplete : public QObject
+{
     Q_OBJECT
 private slots:
     void sessionEntiere();

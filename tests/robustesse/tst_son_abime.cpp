@@ -5,10 +5,10 @@
 #include "fichiersabimes.h"
 
 #include <QAccessible>
-#include <QPushButton>
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -64,7 +64,7 @@ QStringList gagnerAvecLeSon(const QString &dossier)
 
 // A sound file whose header says something no sound can be.
 bool ecrireEnTete(const QString &chemin, quint16 voies, quint32 frequence, quint16 bits,
-    quint16 alignement, quint32 donnees)
+                  quint16 alignement, quint32 donnees)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
@@ -104,7 +104,8 @@ bool ecrireSilence(const QString &chemin, quint32 secondes)
 
 // Watches, from the application, what reaches the program while a command waits: what it lets
 // through, it writes down. At its first paint there it runs what the test gives.
-class Temoin : public QObject {
+class Temoin : public QObject
+{
 public:
     explicit Temoin(const bool &attente) : m_attente(attente)
     {
@@ -121,13 +122,26 @@ protected:
     {
         const char *quoi = nullptr;
         switch (e->type()) {
-        case QEvent::Paint: quoi = "paint"; break;
-        case QEvent::MouseButtonPress: quoi = "press"; break;
-        case QEvent::KeyPress: quoi = "key"; break;
-        case QEvent::Shortcut: quoi = "shortcut"; break;
-        case QEvent::Timer: quoi = "timer"; break;
-        case QEvent::Close: quoi = "close"; break;
-        default: return false;
+        case QEvent::Paint:
+            quoi = "paint";
+            break;
+        case QEvent::MouseButtonPress:
+            quoi = "press";
+            break;
+        case QEvent::KeyPress:
+            quoi = "key";
+            break;
+        case QEvent::Shortcut:
+            quoi = "shortcut";
+            break;
+        case QEvent::Timer:
+            quoi = "timer";
+            break;
+        case QEvent::Close:
+            quoi = "close";
+            break;
+        default:
+            return false;
         }
         // An object without a name is told by its class.
         const QString nom = objet->objectName().isEmpty()
@@ -145,7 +159,8 @@ private:
 
 } // namespace
 
-class TestSonAbime : public QObject {
+class TestSonAbime : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -168,10 +183,10 @@ void TestSonAbime::sonAbime_data()
 {
     QTest::addColumn<Degat>("degat");
     QTest::addColumn<QStringList>("echecs");
-    const QStringList tout {Ouvrir, Jouer, Fermer};
+    const QStringList tout{Ouvrir, Jouer, Fermer};
     // Once the open has failed, the alias does not exist: play and close fail too, each told.
     for (Degat d : {Degat::Manquant, Degat::Vide, Degat::EnTeteCoupe, Degat::Texte, Degat::Binaire,
-             Degat::PngGeant, Degat::Dossier, Degat::Peripherique, Degat::Tube})
+                    Degat::PngGeant, Degat::Dossier, Degat::Peripherique, Degat::Tube})
         QTest::addRow("%s", qPrintable(nomDegat(d))) << d << tout;
     // What is left of a cut sound still plays.
     QTest::addRow("%s", qPrintable(nomDegat(Degat::Tronque))) << Degat::Tronque << QStringList();
@@ -219,9 +234,9 @@ void TestSonAbime::enTeteAbsurde()
     // Played or refused, but each failure told once, and an open refused takes the rest with it.
     const QStringList echecs = gagnerAvecLeSon(dossier.chemin());
     QVERIFY2(QSet<QString>(echecs.cbegin(), echecs.cend()).size() == echecs.size()
-            && (echecs.isEmpty() || echecs == QStringList {Jouer}
-                || echecs == QStringList {Ouvrir, Jouer, Fermer}),
-        qPrintable(echecs.join(QStringLiteral(" | "))));
+                 && (echecs.isEmpty() || echecs == QStringList{Jouer}
+                     || echecs == QStringList{Ouvrir, Jouer, Fermer}),
+             qPrintable(echecs.join(QStringLiteral(" | "))));
 }
 
 void TestSonAbime::sonLong_data()
@@ -260,8 +275,8 @@ void TestSonAbime::sonLong()
         // And a screen reader's press on "Recommencer", which comes as a call.
         auto *recommencer = jeu.findChild<QPushButton *>(QStringLiteral("BoutonNouvPartie"));
         QAccessible::queryAccessibleInterface(recommencer)
-                ->actionInterface()
-                ->doAction(QAccessibleActionInterface::pressAction());
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         if (fermer)
             jeu.windowHandle()->close();
     };
@@ -273,8 +288,8 @@ void TestSonAbime::sonLong()
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Bravo !"));
     // Drawn while the sound played, and nothing else reached the program.
     QVERIFY2(!temoin.pendant.isEmpty()
-            && temoin.pendant.filter(QStringLiteral("paint")) == temoin.pendant,
-        qPrintable(temoin.pendant.join(QStringLiteral(", "))));
+                 && temoin.pendant.filter(QStringLiteral("paint")) == temoin.pendant,
+             qPrintable(temoin.pendant.join(QStringLiteral(", "))));
     QVERIFY(temoin.pendant.contains(QStringLiteral("paint Jeu")));
     // The win went through to its end, the clock stopped before it could tick.
     QVERIFY(!horloge->isActive());
@@ -286,7 +301,7 @@ void TestSonAbime::sonLong()
     QTRY_VERIFY(temoin.apres.contains(QStringLiteral("key Jeu")));
     const qsizetype clic = temoin.apres.indexOf(QStringLiteral("press JeuClassWindow"));
     QVERIFY2(clic >= 0 && clic < temoin.apres.indexOf(QStringLiteral("key Jeu")),
-        qPrintable(temoin.apres.join(QStringLiteral(", "))));
+             qPrintable(temoin.apres.join(QStringLiteral(", "))));
     QTRY_COMPARE(jeu.isVisible(), !fermer);
     QTRY_COMPARE(b.boite.boites.size(), 2);
     QCOMPARE(b.boite.boites[1].titre, QStringLiteral("Attention"));

@@ -28,6 +28,8 @@ paquets_tests=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev valgrind
+  # The layout of the code, checked by a test.
+  clang-format
   # A Wayland compositor with a headless back end, for the tests under Wayland.
   weston
   # A sound server with a null sink, to hear the win sound in a test.

@@ -187,6 +187,13 @@ def main():
                   f"   goal <= {CPU_REPOS_MAX:.0f}  {verdict(cpu <= CPU_REPOS_MAX)}")
         elif nom == "paironde":
             manque.append("idle")
+    # The same kinds of controls as the game's, pictures drawn in memory: Qt's own cost of such
+    # a window, against which the game's remaining distance to the floor is read.
+    controles_t, controles_m = temps("plancher+controles"), memoire("plancher+controles")
+    if controles_t and controles_m and plancher_t and plancher_m:
+        print(f"  the floor with the game's controls (plancher+controles): "
+              f"{controles_t / plancher_t:.2f} x start-up ({controles_t:.1f} ms), "
+              f"{controles_m / plancher_m:.2f} x memory ({controles_m / 1024:.2f} MiB)")
     for nom in ("plancher+horloge,QT_XCB_NO_MITSHM", "plancher+horloge"):
         r = repos_de(nom)
         if r:

@@ -93,6 +93,7 @@ echo "Start-up: 1 warm-up and 15 measured starts of each program, taken in turn.
 "$demarrage" --echauffement --essais 15 "${jeux[@]}" \
   --programme plancher 'Plancher Qt' "$plancher" "${place[@]}" \
   --programme plancher+texte 'Plancher Qt' "$plancher" "${place[@]}" --texte \
+  --programme plancher+controles 'Plancher Qt' "$plancher" "${place[@]}" --controles \
   --programme etapes 'Paironde v2.0' "$etapes" --rapport "$travail/etapes.txt" \
   --programme etapes,sans_polices 'Paironde v2.0' "$etapes" --sans polices --rapport "$travail/etapes.txt" \
   >"$travail/demarrage.txt" || echec=1

@@ -23,6 +23,10 @@
 
 namespace {
 
+// How long a window may take to become active: seconds, not Qt's default five, under a sanitizer
+// on a loaded machine.
+constexpr int DelaiActivation = 30000;
+
 constexpr std::array<const char *, 3> lignes{"Label2", "Label3", "Label4"};
 // Lefts in twips when the window opens, and where the slide leaves them.
 constexpr std::array<int, 3> gauchesDepart{-2500, 4000, -2500};
@@ -191,7 +195,7 @@ void TestAboutBox::allerDans(const QString &dossier)
 AboutBox *TestAboutBox::ouvrir()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
-    if (!QTest::qWaitForWindowActive(about))
+    if (!QTest::qWaitForWindowActive(about, DelaiActivation))
         qWarning("the About window did not become active");
     return about;
 }
@@ -460,7 +464,7 @@ void TestAboutBox::unPasParImage()
 
     QList<std::array<int, 3>> images{gauches(about)};
     connect(m, &QTimer::timeout, this, [&] { images << gauches(about); });
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(QTest::qWaitForWindowActive(about, DelaiActivation));
     QVERIFY(m->isActive());
     finirGlissement(about);
 
@@ -491,7 +495,7 @@ void TestAboutBox::panneauQuiCoupe()
     const QRect visible(dedans->mapTo(about, QPoint()), dedans->size());
     for (bool fin : {false, true}) {
         if (fin) {
-            QVERIFY(QTest::qWaitForWindowActive(about));
+            QVERIFY(QTest::qWaitForWindowActive(about, DelaiActivation));
             finirGlissement(about);
         }
         const QImage avec = about->grab().toImage();
@@ -543,7 +547,7 @@ void TestAboutBox::reouvertureRejoueTout()
     AboutBox *seconde = AboutBox::ouvrir(m_ouverte);
     QCOMPARE(gauches(seconde), enPixels(gauchesDepart));
     CompteurPas compteur(seconde);
-    QVERIFY(QTest::qWaitForWindowActive(seconde));
+    QVERIFY(QTest::qWaitForWindowActive(seconde, DelaiActivation));
     QVERIFY(minuterie(seconde)->isActive());
     finirGlissement(seconde);
     QCOMPARE(compteur.pas, pasDuGlissement);
@@ -595,7 +599,7 @@ void TestAboutBox::focusAilleursPendantLeGlissement()
 {
     AboutBox *about = AboutBox::ouvrir(m_ouverte);
     CompteurPas compteur(about);
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(QTest::qWaitForWindowActive(about, DelaiActivation));
     QTRY_VERIFY(compteur.pas > 0);
     QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), controle(about, "Picture2"));

@@ -17,6 +17,10 @@
 #include <memory>
 #include <utility>
 
+// How long a window may take to become active: seconds, not Qt's default five, under a sanitizer
+// on a loaded machine.
+inline constexpr int DelaiActivation = 30000;
+
 // The partner of card c on the board of `partie`.
 inline int partenaire(const Partie &partie, int c)
 {

@@ -245,7 +245,7 @@ void TestCommandes::touchesDeLaNouvellePartie()
     QFETCH(int, touche);
     Banc b;
     b.jeu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     b.boite.reponse = BoiteMessage::Oui;
     b.cliquer(8);
     QTest::keyClick(b.jeu.get(), Qt::Key(touche));
@@ -258,7 +258,7 @@ void TestCommandes::aideParF1EtParLeMenu()
 {
     Banc b;
     b.jeu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     FenetreAide *aide = b.jeu->fenetreAide();
     QVERIFY(aide);
@@ -306,19 +306,19 @@ void TestCommandes::aideDepuisChaqueFenetre()
         // Behind the main window, where F1 has to raise it again.
         b.jeu->raise();
         b.jeu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
         avant->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(avant));
+        QVERIFY(QTest::qWaitForWindowActive(avant, DelaiActivation));
     } else if (depuis == QLatin1String("About")) {
         b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->inherits("AboutBox") && w->isVisible())
                 about = w;
         QVERIFY(about);
-        QVERIFY(QTest::qWaitForWindowActive(about));
+        QVERIFY(QTest::qWaitForWindowActive(about, DelaiActivation));
     } else {
         b.jeu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+        QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     }
     if (depuis == QLatin1String("none"))
         QApplication::setActiveWindow(nullptr);

@@ -270,7 +270,7 @@ void TestFenetre::ordreDuFocusEtEchap()
 {
     Banc b;
     b.jeu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     QCOMPARE(QApplication::focusWidget(), b.controle<QWidget>("BoutonNouvPartie"));
     const char *ordre[] = {"BoutonAide", "Pause", "Option1", "BoutonNouvPartie"};
     for (const char *nom : ordre) {
@@ -299,7 +299,7 @@ void TestFenetre::entreeEtEspaceSurLeBoutonAuFocus()
     QFETCH(int, touche);
     Banc b;
     b.jeu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get()));
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     b.boite.reponse = BoiteMessage::Annuler;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
     QCOMPARE(b.boite.boites.size(), 1);

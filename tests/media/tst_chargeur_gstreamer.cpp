@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,8 @@ void TestChargeurGStreamer::moduleAbsentOuAbime_data()
     QTest::newRow("another program's module")
         << QStringLiteral(DOSSIER_MODULE_ETRANGER "/module_etranger.so") << QByteArray();
     QTest::newRow("a folder in its place") << QStringLiteral("/") << QByteArray();
+    // Opening a pipe would wait for a writer for ever.
+    QTest::newRow("a pipe in its place") << QStringLiteral("|") << QByteArray();
 }
 
 void TestChargeurGStreamer::moduleAbsentOuAbime()
@@ -96,6 +99,8 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
     const QString module = QDir(dossier.path()).filePath(modulegstreamer::fichier);
     if (source == u"/")
         QVERIFY(QDir().mkpath(module));
+    else if (source == u"|")
+        QCOMPARE(::mkfifo(QFile::encodeName(module).constData(), 0600), 0);
     else if (!source.isEmpty())
         QVERIFY(QFile::copy(source, module));
     else if (!contenu.isNull())

@@ -15,31 +15,7 @@ for outil in perf Xvfb python3; do
 done
 cmake --build "$build" --target paironde bench_plancher -j"$(nproc)" >/dev/null || exit 1
 
-travail=$(mktemp -d)
-xvfb=
-bus=
-fin() {
-  for p in $bus $xvfb; do
-    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-  done
-  rm -rf "$travail"
-}
-trap fin EXIT
-
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
-done
-Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$affichage
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${affichage#:}" ] && break; sleep 0.05; done
-unset QT_QPA_PLATFORM
-if command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --print-address=3 3>"$travail/bus" 2>/dev/null &
-  bus=$!
-  for _ in $(seq 100); do [ -s "$travail/bus" ] && break; sleep 0.05; done
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$travail/bus")
-fi
+source "$ici/session.sh"
 
 # In turn, so that a drift of the machine weighs on both alike.
 for i in $(seq "$essais"); do

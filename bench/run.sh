@@ -30,41 +30,7 @@ done
 [ -x "$build/bench/bench_jeu" ] \
   || { echo "bench_jeu was not built: libbenchmark-dev is missing" >&2; exit 1; }
 
-travail=$(mktemp -d)
-xvfb=
-bus=
-# Both are children of this script, reaped here, so that none is left behind.
-fin() {
-  for p in $bus $xvfb; do
-    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-  done
-  rm -rf "$travail"
-}
-trap fin EXIT
-
-# One X server for every run, on a display nobody uses.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
-done
-Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$affichage
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${affichage#:}" ] && break; sleep 0.05; done
-sleep 0.2
-unset QT_QPA_PLATFORM
-
-# A session bus of our own, as a desktop has one; without it every Qt program would start
-# dbus-launch, whose bus outlives the X server.
-if command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --print-address=3 3>"$travail/bus" &
-  bus=$!
-  for _ in $(seq 100); do [ -s "$travail/bus" ] && break; sleep 0.05; done
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$travail/bus")
-  session="a private session bus"
-else
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$travail/aucun-bus"
-  session="no session bus"
-fi
+source "$ici/session.sh"
 
 echo "Paironde benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) CPUs," \

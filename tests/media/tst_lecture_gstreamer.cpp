@@ -38,6 +38,18 @@ QPointer<QWidget> fenetreVisible(bool visible = true)
     return nullptr;
 }
 
+// Shows the windows and lets them be drawn a first time, so that a test starts from still screens.
+bool montrer(std::initializer_list<QWidget *> fenetres)
+{
+    for (QWidget *w : fenetres) {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
 QImage imageDe(const QWidget *fenetre)
 {
     return fenetre->property("image").value<QImage>();
@@ -145,11 +157,7 @@ void TestLectureGStreamer::attenteDessineEtRetientLeReste()
 {
     Sonde sonde;
     QPushButton bouton(QStringLiteral("OK"));
-    for (QWidget *w : {static_cast<QWidget *>(&sonde), static_cast<QWidget *>(&bouton)}) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
-    QCoreApplication::processEvents();
+    QVERIFY(montrer({&sonde, &bouton}));
     bool enLecture = false;
     bool peintEnLecture = false;
     bool horsDeSonTemps = false;
@@ -204,11 +212,7 @@ void TestLectureGStreamer::ouvertureDessineEtRetientLeReste()
     QFETCH(QString, commande);
     Sonde sonde;
     QPushButton bouton(QStringLiteral("OK"));
-    for (QWidget *w : {static_cast<QWidget *>(&sonde), static_cast<QWidget *>(&bouton)}) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
-    QCoreApplication::processEvents();
+    QVERIFY(montrer({&sonde, &bouton}));
     bool enOuverture = false;
     bool peintEnOuverture = false;
     bool clicEnOuverture = false;
@@ -237,11 +241,7 @@ void TestLectureGStreamer::fermetureDuranteLOuverture()
 {
     Sonde sonde;
     QWidget fenetre;
-    for (QWidget *w : {static_cast<QWidget *>(&sonde), &fenetre}) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
-    QCoreApplication::processEvents();
+    QVERIFY(montrer({&sonde, &fenetre}));
     sonde.aLaPeinture = [&] { fenetre.windowHandle()->close(); };
     sonde.update();
     QCOMPARE(m_mci->mciSendString("open air.mid type sequencer alias song"), 0u);
@@ -255,11 +255,7 @@ void TestLectureGStreamer::fermetureArreteLeSon()
     QVERIFY(fixtures::ecrireWavSilencieux("heure.wav", 3600));
     Sonde sonde;
     QWidget fenetre;
-    for (QWidget *w : {static_cast<QWidget *>(&sonde), &fenetre}) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
-    QCoreApplication::processEvents();
+    QVERIFY(montrer({&sonde, &fenetre}));
     // The window system's close request, as the close box gives it.
     sonde.aLaPeinture = [&] { fenetre.windowHandle()->close(); };
 

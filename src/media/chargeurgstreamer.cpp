@@ -1,11 +1,14 @@
 // Loading the GStreamer module.
 #include "media/chargeurgstreamer.h"
 
+#include "plateforme/attente.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <chrono>
 #include <dlfcn.h>
 #include <system_error>
 
@@ -30,19 +33,31 @@ void ChargeurGStreamer::anticiper()
     if (m_demande)
         return;
     try {
-        m_chargement = std::thread([this] { charger(); });
+        std::promise<void> fin;
+        m_charge = fin.get_future();
+        m_chargement = std::thread([this, fin = std::move(fin)]() mutable {
+            charger();
+            fin.set_value();
+        });
         m_demande = true;
     } catch (const std::system_error &) {
-        // No thread to spare: the first sound loads the module itself.
+        // No thread to spare: creer() loads the module itself.
     }
 }
 
 modulegstreamer::Creer ChargeurGStreamer::creer()
 {
+    anticiper();
     if (!m_demande) {
         m_demande = true;
         charger();
     } else if (m_chargement.joinable()) {
+        // A first start of GStreamer builds its registry of plug-ins, seconds on a loaded
+        // machine. Should a window be closing meanwhile, the load is simply waited for: the wait
+        // of the sound that follows sees the request again and stops at once.
+        attente::attendreEnDessinant([this] {
+            return m_charge.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready;
+        });
         m_chargement.join();
     }
     return m_creer;

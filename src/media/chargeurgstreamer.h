@@ -5,6 +5,7 @@
 #include "media/modulegstreamer.h"
 
 #include <QStringList>
+#include <future>
 #include <thread>
 
 class ChargeurGStreamer
@@ -27,7 +28,8 @@ public:
     // soon does not wait for them; returns at once.
     void anticiper();
     // The module's device maker, once the module is loaded and started; null when no folder
-    // holds a module that loads, or GStreamer does not start. Waits for a load under way.
+    // holds a module that loads, or GStreamer does not start. Loads it first if need be; the
+    // windows go on being drawn while the load takes its time.
     modulegstreamer::Creer creer();
 
 private:
@@ -36,5 +38,6 @@ private:
     QStringList m_dossiers;
     bool m_demande = false;
     std::thread m_chargement;
+    std::future<void> m_charge;
     modulegstreamer::Creer m_creer = nullptr;
 };

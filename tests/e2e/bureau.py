@@ -216,6 +216,19 @@ class ServeurX:
         except OSError:
             return False
 
+    def piles(self):
+        """Where each of the program's threads stands, as gdb sees it, for failure messages."""
+        gdb = shutil.which("gdb")
+        if self.processus.poll() is not None:
+            return "the program has ended with code %d" % self.processus.returncode
+        if not gdb:
+            return "no gdb to show the program's threads"
+        # setpriv execs the program: the process started is the program itself.
+        resultat = subprocess.run([gdb, "-p", str(self.processus.pid), "-batch", "-nx",
+                                   "-ex", "thread apply all bt 25"],
+                                  capture_output=True, text=True, timeout=120)
+        return "threads of the program:\n" + resultat.stdout[-20000:]
+
     def arreter(self):
         arreter(self.processus)
         self.processus = None
@@ -512,6 +525,19 @@ class Programme:
         chemin = os.path.join(self.installe, "share", "paironde", fichier)
         return lire_bmp(chemin) if fichier.lower().endswith(".bmp") else lire_icone(chemin)
 
+    def piles(self):
+        """Where each of the program's threads stands, as gdb sees it, for failure messages."""
+        gdb = shutil.which("gdb")
+        if self.processus.poll() is not None:
+            return "the program has ended with code %d" % self.processus.returncode
+        if not gdb:
+            return "no gdb to show the program's threads"
+        # setpriv execs the program: the process started is the program itself.
+        resultat = subprocess.run([gdb, "-p", str(self.processus.pid), "-batch", "-nx",
+                                   "-ex", "thread apply all bt 25"],
+                                  capture_output=True, text=True, timeout=120)
+        return "threads of the program:\n" + resultat.stdout[-20000:]
+
     def arreter(self):
         arreter(self.processus)
         self.journal_final = self.journal()
@@ -739,11 +765,20 @@ class CasBureau(unittest.TestCase):
         self.assertEqual(ecarts, {}, "places not showing the background")
 
     def attendre_ecran(self, condition, delai=10, quoi="the screen"):
-        """Polls screenshots until `condition(capture)` holds, and returns that capture."""
+        """Polls screenshots until `condition(capture)` holds, and returns that capture. A
+        timeout says what every card showed last and where the program's threads stood."""
+        derniere = []
         def essai():
             capture = self.capture()
+            derniere[:] = [capture]
             return capture if condition(capture) else None
-        return attendre(essai, delai, quoi=quoi)
+        try:
+            return attendre(essai, delai, quoi=quoi)
+        except AssertionError as echec:
+            cartes = ", ".join("%d: %s" % (c, self.jeu.decrire(derniere[0], c))
+                               for c in range(NB_CARTES)) if derniere else "no screenshot"
+            raise AssertionError("%s\nlast screenshot: %s\n%s"
+                                 % (echec, cartes, self.jeu.piles())) from None
 
 
 def principal():

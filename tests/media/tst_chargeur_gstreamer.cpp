@@ -34,6 +34,27 @@ QStringList boitesDuSon(ChargeurGStreamer &chargeur, const QString &sortie = sor
     return boite.textes();
 }
 
+// Makes a file when it receives the event the program posts to it.
+class Creation : public QObject
+{
+public:
+    explicit Creation(QString chemin) : m_chemin(std::move(chemin)) {}
+    bool faite() const { return m_faite; }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        m_faite = ecrire(m_chemin, QByteArray(""));
+        return true;
+    }
+
+private:
+    QString m_chemin;
+    bool m_faite = false;
+};
+
 } // namespace
 
 class TestChargeurGStreamer : public QObject
@@ -49,6 +70,8 @@ private slots:
     void dossiersEssayesDansLeurOrdre();
     void jamaisLeDossierCourant();
     void anticipationSansAttente();
+    void chargementLongSansFigerLaBoucle_data();
+    void chargementLongSansFigerLaBoucle();
     void dossiersDuProgramme_data();
     void dossiersDuProgramme();
 
@@ -175,6 +198,32 @@ void TestChargeurGStreamer::anticipationSansAttente()
     // Announced again once loaded: nothing happens.
     chargeur.anticiper();
     QVERIFY(chargeur.creer());
+}
+
+void TestChargeurGStreamer::chargementLongSansFigerLaBoucle_data()
+{
+    QTest::addColumn<bool>("annonce");
+    QTest::newRow("announced at the win") << true;
+    QTest::newRow("first asked at the sound") << false;
+}
+
+void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
+{
+    // The module starts only once the program's event loop has made a file: a loader that
+    // blocks the loop until the start ends gets a module that failed to start.
+    QFETCH(bool, annonce);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString signal = QDir(dossier.path()).filePath(QStringLiteral("fin"));
+    qputenv("PAIRONDE_MODULE_LENT", QFile::encodeName(signal));
+    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_MODULE_LENT)});
+    if (annonce)
+        chargeur.anticiper();
+    Creation creation(signal);
+    QCoreApplication::postEvent(&creation, new QEvent(QEvent::User));
+    QVERIFY(chargeur.creer());
+    QVERIFY(creation.faite());
+    qunsetenv("PAIRONDE_MODULE_LENT");
 }
 
 void TestChargeurGStreamer::dossiersDuProgramme_data()

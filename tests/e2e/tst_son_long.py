@@ -36,6 +36,9 @@ def gagner(cas, jeu):
     """Plays to the win, answers the box, and returns the last pair, whose two cards stay face up
     while the sound plays."""
     _, paires = jeu.reveler()
+    # The reveal's end covers every card still on the board, the last pair's too should it come
+    # while the box is up: play begins once it has.
+    jeu.attendre_dos(delai=30)
     for a, b in paires:
         jeu.cliquer(a)
         jeu.cliquer(b)

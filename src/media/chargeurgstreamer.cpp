@@ -52,9 +52,9 @@ modulegstreamer::Creer ChargeurGStreamer::creer()
         m_demande = true;
         charger();
     } else if (m_chargement.joinable()) {
-        // A first start of GStreamer builds its registry of plug-ins, seconds on a loaded
-        // machine. Should a window be closing meanwhile, the load is simply waited for: the wait
-        // of the sound that follows sees the request again and stops at once.
+        // decisions.md: the win sound's wait still draws the windows. Should a window be closing
+        // meanwhile, the load is simply waited for: the wait of the sound that follows sees the
+        // request again and stops at once.
         attente::attendreEnDessinant([this] {
             return m_charge.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready;
         });

@@ -216,19 +216,6 @@ class ServeurX:
         except OSError:
             return False
 
-    def piles(self):
-        """Where each of the program's threads stands, as gdb sees it, for failure messages."""
-        gdb = shutil.which("gdb")
-        if self.processus.poll() is not None:
-            return "the program has ended with code %d" % self.processus.returncode
-        if not gdb:
-            return "no gdb to show the program's threads"
-        # setpriv execs the program: the process started is the program itself.
-        resultat = subprocess.run([gdb, "-p", str(self.processus.pid), "-batch", "-nx",
-                                   "-ex", "thread apply all bt 25"],
-                                  capture_output=True, text=True, timeout=120)
-        return "threads of the program:\n" + resultat.stdout[-20000:]
-
     def arreter(self):
         arreter(self.processus)
         self.processus = None

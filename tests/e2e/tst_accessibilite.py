@@ -2,17 +2,14 @@
 cards' names follow what they show, their Press action turns them, the score label reads
 "Score : 1" after a pair, and every control's and menu entry's actions do what a click does."""
 
-import importlib.util
 import os
-import re
 import time
 
 import bureau
+import lecteur_ecran
 from bureau import INDEX_CARTES, NB_CARTES
+from lecteur_ecran import CACHEE, NOM_CARTE
 
-LANCEUR_BUS = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
-NOM_CARTE = re.compile(r"^Carte rangée (\d), colonne (\d) : (.+)$")
-CACHEE = "face cachée"
 RETIREE = "retirée du plateau"
 
 pyatspi = None
@@ -29,20 +26,15 @@ class Accessibilite(bureau.CasBureau):
 
     @classmethod
     def setUpClass(cls):
-        bureau.exiger({
-            "python3-pyatspi": "pyatspi" if importlib.util.find_spec("pyatspi") else None,
-            "at-spi-bus-launcher": LANCEUR_BUS if os.access(LANCEUR_BUS, os.X_OK) else None,
-        })
+        bureau.exiger(lecteur_ecran.outils())
         super().setUpClass()
         try:
-            cls.lanceur = bureau.lancer([LANCEUR_BUS, "--launch-immediately"],
-                                        env=cls.serveur.environnement())
+            cls.lanceur = lecteur_ecran.lancer_registre(cls.serveur.environnement())
             # The screen reader's side: this process reads the program over the same buses.
             os.environ.update({"DISPLAY": cls.serveur.affichage,
                                "DBUS_SESSION_BUS_ADDRESS": cls.bus.adresse})
             global pyatspi
-            import pyatspi as module
-            pyatspi = module
+            pyatspi = lecteur_ecran.importer()
         except BaseException:
             cls.tearDownClass()
             raise
@@ -58,37 +50,19 @@ class Accessibilite(bureau.CasBureau):
                                            quoi="the program on the accessibility bus")
 
     def trouver_application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and \
-                    application.get_process_id() == self.jeu.processus.pid:
-                return application
-        return None
+        return lecteur_ecran.application(self.jeu.processus.pid)
 
     def elements(self, racine=None):
         """Every element under the program (or under `racine`), depth first."""
-        pile, trouves = [racine or self.application], []
-        while pile:
-            element = pile.pop()
-            for i in range(element.childCount):
-                enfant = element.getChildAtIndex(i)
-                if enfant is not None:
-                    trouves.append(enfant)
-                    pile.append(enfant)
-        return trouves
+        return lecteur_ecran.elements(racine or self.application)
 
     def cartes(self):
         """Card index -> (accessible, what its name says the card shows)."""
-        cartes = {}
-        for element in self.elements():
-            nom = NOM_CARTE.match(element.name or "")
-            if nom and element.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                rangee, colonne = int(nom.group(1)), int(nom.group(2))
-                cartes[INDEX_CARTES[rangee - 1][colonne - 1]] = (element, nom.group(3))
-        return cartes
+        return {INDEX_CARTES[rangee - 1][colonne - 1]: carte
+                for (rangee, colonne), carte in lecteur_ecran.cartes(self.application).items()}
 
     def etiquette(self, prefixe):
-        return next(e for e in self.elements()
-                    if e.getRole() == pyatspi.ROLE_LABEL and (e.name or "").startswith(prefixe))
+        return lecteur_ecran.etiquette(self.application, prefixe)
 
     def attendre_nom(self, element, nom):
         bureau.attendre(lambda: element.name == nom, quoi="the name %r" % nom)

@@ -3,20 +3,16 @@ all: its window opens, a card turned through the screen-reader interface (AT-SPI
 move, and films play full screen in our own window. X input tools do not reach Wayland, so
 the program is driven through AT-SPI alone."""
 
-import importlib.util
 import os
-import re
 import subprocess
 import tempfile
 import unittest
 
 import bureau
 import films
+import lecteur_ecran
 import weston
-
-LANCEUR_BUS = os.environ.get("AT_SPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
-NOM_CARTE = re.compile(r"^Carte rangée (\d), colonne (\d) : (.+)$")
-CACHEE = "face cachée"
+from lecteur_ecran import CACHEE, NOM_CARTE
 
 pyatspi = None
 
@@ -31,20 +27,17 @@ class Wayland(unittest.TestCase):
     def setUpClass(cls):
         bureau.exiger({
             "weston": weston.WESTON, "dbus-daemon": bureau.DBUS_DAEMON, "setpriv": bureau.SETPRIV,
-            "python3-pyatspi": "pyatspi" if importlib.util.find_spec("pyatspi") else None,
-            "at-spi-bus-launcher": LANCEUR_BUS if os.access(LANCEUR_BUS, os.X_OK) else None,
+            **lecteur_ecran.outils(),
         })
         try:
             cls.bus = bureau.BusSession().demarrer()
             cls.compositeur = weston.Weston(cls.bus).demarrer()
-            cls.lanceur = bureau.lancer([LANCEUR_BUS, "--launch-immediately"],
-                                        env=cls.compositeur.environnement())
+            cls.lanceur = lecteur_ecran.lancer_registre(cls.compositeur.environnement())
             # The screen reader's side reads the program over the same session bus.
             os.environ.pop("DISPLAY", None)
             os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus.adresse
             global pyatspi
-            import pyatspi as module
-            pyatspi = module
+            pyatspi = lecteur_ecran.importer()
         except BaseException:
             cls.tearDownClass()
             raise
@@ -88,34 +81,17 @@ class Wayland(unittest.TestCase):
         if self.jeu.poll() is not None:
             raise AssertionError("the program ended at start-up with code %d:\n%s"
                                  % (self.jeu.returncode, self.sortie_du_jeu()))
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == self.jeu.pid:
-                return application
-        return None
+        return lecteur_ecran.application(self.jeu.pid)
 
     def elements(self, racine=None):
-        pile, trouves = [racine or self.application], []
-        while pile:
-            element = pile.pop()
-            for i in range(element.childCount):
-                enfant = element.getChildAtIndex(i)
-                if enfant is not None:
-                    trouves.append(enfant)
-                    pile.append(enfant)
-        return trouves
+        return lecteur_ecran.elements(racine or self.application)
 
     def cartes(self):
         """(row, column) -> (accessible, what its name says the card shows)."""
-        cartes = {}
-        for element in self.elements():
-            nom = NOM_CARTE.match(element.name or "")
-            if nom and element.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                cartes[int(nom.group(1)), int(nom.group(2))] = (element, nom.group(3))
-        return cartes
+        return lecteur_ecran.cartes(self.application)
 
     def etiquette(self, prefixe):
-        return next(e for e in self.elements()
-                    if e.getRole() == pyatspi.ROLE_LABEL and (e.name or "").startswith(prefixe))
+        return lecteur_ecran.etiquette(self.application, prefixe)
 
     def presser(self, element):
         """The element's first action, the one a screen reader offers for a press."""

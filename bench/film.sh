@@ -16,38 +16,20 @@ done
 cmake --build "$build" --target bench_film -j"$(nproc)" >/dev/null || exit 1
 film="$build/bench/bench_film"
 
-travail=$(mktemp -d)
-chmod 700 "$travail"
-enfants=()
-fin() {
-  for p in "${enfants[@]}"; do
-    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-  done
-  rm -rf "$travail"
-}
-trap fin EXIT
-
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
-done
-Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-enfants+=("$xvfb")
+ici=$(cd "$(dirname "$0")" && pwd)
+source "$ici/session.sh"
 # Weston draws with pixman, as a desktop without a graphics card would.
 export XDG_RUNTIME_DIR="$travail"
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
   --socket=paironde-banc --idle-time=0 --no-config >"$travail/weston.log" 2>&1 &
 weston=$!
 enfants+=("$weston")
-dbus-daemon --session --nofork --print-address=3 3>"$travail/bus" 2>/dev/null &
-enfants+=("$!")
 for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${affichage#:}" ] && [ -e "$travail/paironde-banc" ] && [ -s "$travail/bus" ] && break
+  [ -e "$travail/paironde-banc" ] && break
   sleep 0.05
 done
-sleep 0.5
-export DISPLAY=$affichage WAYLAND_DISPLAY=paironde-banc
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$travail/bus")
+sleep 0.3
+export WAYLAND_DISPLAY=paironde-banc
 # The program's own setting; MIT-SHM is measured apart.
 export QT_XCB_NO_MITSHM=1
 

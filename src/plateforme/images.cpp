@@ -2,9 +2,9 @@
 #include "plateforme/images.h"
 
 #include "plateforme/icone.h"
+#include "plateforme/lecteurfichiers.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,14 +16,12 @@ constexpr qint64 TailleMax = 4 * 1024 * 1024;
 
 QImage lire(const QString &chemin)
 {
-    // A folder, a device or a huge file in a picture's place must not stall the game.
+    // A folder, a device, a pipe or a huge file in a picture's place must not stall the game.
+    std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax);
+    if (!lus)
+        return {};
+    QByteArray octets = std::move(*lus);
     const QFileInfo info(chemin);
-    if (!info.isFile() || info.size() > TailleMax)
-        return {};
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray octets = fichier.read(TailleMax);
     // The game's own icons all have the form the small reader knows; Qt's reader takes
     // several times as long on them, most of it in applying the mask.
     if (info.suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0) {

@@ -1,8 +1,8 @@
 // Loading and building the design's fonts.
 #include "plateforme/polices.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "plateforme/lecteurfichiers.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QList>
@@ -104,10 +104,9 @@ void enregistrer(Famille famille, int cellule)
     sosie.tailles.append(cellule);
     if (!sosie.lu) {
         sosie.lu = true;
-        QFile fichier(dossierWine + QLatin1String(sosie.fichier));
-        if (QFileInfo(fichier).isFile() && fichier.size() <= 1024 * 1024
-            && fichier.open(QIODevice::ReadOnly))
-            sosie.octets = fichier.readAll();
+        sosie.octets = LecteurFichiersSysteme()
+                           .lire(dossierWine + QLatin1String(sosie.fichier), 1024 * 1024)
+                           .value_or(QByteArray());
     }
     if (sosie.octets.isEmpty())
         return;

@@ -4,7 +4,7 @@
 #include "doubles/fabriquefactice.h"
 #include "doubles/hasardgraine.h"
 #include "doubles/horlogetest.h"
-#include "game/fenetreaide.h"
+#include "game/aide/fenetreaide.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
 #include "media/lecteurmedia.h"

@@ -13,7 +13,7 @@
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
-#include "plateforme/horloge.h"
+#include "socle/horloge.h"
 
 #include <QApplication>
 #include <QDir>

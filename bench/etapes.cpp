@@ -8,11 +8,11 @@
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
 #include "plateforme/boitemessage.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/hasard.h"
-#include "plateforme/horloge.h"
 #include "plateforme/polices.h"
 #include "plateforme/style.h"
+#include "socle/fichiers.h"
+#include "socle/hasard.h"
+#include "socle/horloge.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,15 +3,15 @@
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
-#include "plateforme/affichage.h"
 #include "plateforme/boitemessage.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/hasard.h"
-#include "plateforme/horloge.h"
-#include "plateforme/langue.h"
-#include "plateforme/lignecommande.h"
 #include "plateforme/polices.h"
 #include "plateforme/style.h"
+#include "socle/affichage.h"
+#include "socle/fichiers.h"
+#include "socle/hasard.h"
+#include "socle/horloge.h"
+#include "socle/langue.h"
+#include "socle/lignecommande.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -5,7 +5,7 @@
 #include "plateforme/controles.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
-#include "plateforme/twips.h"
+#include "socle/twips.h"
 
 #include <QCloseEvent>
 #include <QColor>

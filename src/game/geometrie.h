@@ -1,7 +1,7 @@
 // Where every control of the main window stands, in twips, as the window was designed.
 #pragma once
 
-#include "plateforme/twips.h"
+#include "socle/twips.h"
 
 #include <array>
 

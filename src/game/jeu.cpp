@@ -3,18 +3,18 @@
 
 #include "about/aboutbox.h"
 #include "game/afficheur.h"
+#include "game/aide/fenetreaide.h"
 #include "game/cellule.h"
-#include "game/fenetreaide.h"
 #include "game/fond.h"
 #include "game/geometrie.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/controles.h"
-#include "plateforme/hasard.h"
-#include "plateforme/horloge.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
+#include "socle/hasard.h"
+#include "socle/horloge.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The main window: the board, its controls and menus, and one handler per control event.
 #pragma once
 
-#include "game/chronometre.h"
-#include "game/fenetreaide.h"
-#include "game/partie.h"
-#include "game/triche.h"
+#include "game/aide/fenetreaide.h"
+#include "game/regles/chronometre.h"
+#include "game/regles/partie.h"
+#include "game/regles/triche.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // geometry table, coloured as the design says.
 #pragma once
 
-#include "plateforme/twips.h"
+#include "socle/twips.h"
 
 #include <QPalette>
 #include <span>

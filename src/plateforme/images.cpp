@@ -2,7 +2,7 @@
 #include "plateforme/images.h"
 
 #include "plateforme/icone.h"
-#include "plateforme/lecteurfichiers.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QBuffer>
 #include <QFileInfo>

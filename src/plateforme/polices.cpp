@@ -1,7 +1,7 @@
 // Loading and building the design's fonts.
 #include "plateforme/polices.h"
 
-#include "plateforme/lecteurfichiers.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The About window as the player meets it: its controls, its slide, its opening and closing.
 #include "about/aboutbox.h"
-#include "plateforme/twips.h"
+#include "socle/twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Reproducible deals: the program's own draws, each reseed taking the next seed.
 #pragma once
 
-#include "plateforme/hasard.h"
+#include "socle/hasard.h"
 
 #include <cstdint>
 

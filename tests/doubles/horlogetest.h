@@ -1,7 +1,7 @@
 // A clock that moves only when a test says so.
 #pragma once
 
-#include "plateforme/horloge.h"
+#include "socle/horloge.h"
 
 class HorlogeTest : public Horloge
 {

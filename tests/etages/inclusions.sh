@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# The floors of the sources hold: an include of ours only goes down. plateforme/ uses nothing
-# of ours, media/ and about/ use plateforme/ alone besides themselves. Each include that climbs
-# is printed with its file and line.
+# The floors of the sources hold: an include of ours only goes down. Each folder is one
+# library; socle/ uses nothing of ours, plateforme/ and the rules socle/ alone, media/, about/
+# and the help window the two ground floors, the GStreamer back end those and the media layer
+# it serves; the main window and main.cpp use all. Each include that climbs is printed with its
+# file and line.
 # usage: inclusions.sh SRC_DIR
 set -euo pipefail
 src=$1
 statut=0
 
-# The folders of src/ are the names an include of ours starts with.
-mapfile -t nos_dossiers < <(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f\n')
+# The folders of src/ (at any depth) are the folders an include of ours names.
+mapfile -t nos_dossiers < <(cd "$src" && find . -mindepth 1 -type d -printf '%P\n')
 
 verifier() {
   local dossier=$1
   shift
   local permis=" $dossier $* "
   [ -d "$src/$dossier" ] || { echo "$src/$dossier: no such folder"; statut=1; return; }
-  local fichier numero texte endroit chemin premier
+  local fichier numero texte endroit chemin sien
   while IFS=: read -r fichier numero texte; do
     endroit=$fichier:$numero
     chemin=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*)[">].*/\1/' <<<"$texte")
@@ -26,16 +28,21 @@ verifier() {
       continue
     fi
     [[ $chemin == */* ]] || continue
-    premier=${chemin%%/*}
-    [[ " ${nos_dossiers[*]} " == *" $premier "* ]] || continue
-    if [[ $permis != *" $premier "* ]]; then
+    sien=${chemin%/*}
+    [[ " ${nos_dossiers[*]} " == *" $sien "* ]] || continue
+    if [[ $permis != *" $sien "* ]]; then
       echo "$endroit: $dossier/ includes $chemin, of a floor above or beside it"
       statut=1
     fi
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$src/$dossier" || true)
+  done < <(find "$src/$dossier" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' || true)
 }
 
-verifier plateforme
-verifier media plateforme
-verifier about plateforme
+verifier socle
+verifier plateforme socle
+verifier game/regles socle
+verifier media socle plateforme
+verifier media/gstreamer socle plateforme media
+verifier about socle plateforme
+verifier game/aide socle plateforme
 exit $statut

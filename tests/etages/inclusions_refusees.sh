@@ -9,11 +9,17 @@ trap 'rm -rf "$travail"' EXIT
 
 arbre() {
   rm -rf "$travail/src"
-  mkdir -p "$travail"/src/{plateforme,media,about,game}
-  printf '#include <QString>\n#include "plateforme/hasard.h"\n' >"$travail/src/plateforme/twips.h"
+  mkdir -p "$travail"/src/{socle,plateforme,media/gstreamer,about,game/regles,game/aide}
+  printf '#include <QString>\n#include "socle/hasard.h"\n' >"$travail/src/socle/twips.h"
+  printf '#include "socle/twips.h"\n#include <QWidget>\n' >"$travail/src/plateforme/images.h"
   printf '#include "media/mci.h"\n#include "plateforme/boitemessage.h"\n' >"$travail/src/media/mci.h"
-  printf '#include "glissement.h"\n#include <plateforme/twips.h>\n' >"$travail/src/about/aboutbox.h"
-  printf '#include "about/aboutbox.h"\n#include "media/mci.h"\n' >"$travail/src/game/jeu.h"
+  printf '#include "media/peripherique.h"\n#include "plateforme/attente.h"\n' \
+    >"$travail/src/media/gstreamer/sortieaudio.h"
+  printf '#include "glissement.h"\n#include <plateforme/images.h>\n' >"$travail/src/about/aboutbox.h"
+  printf '#include "socle/horloge.h"\n#include "game/regles/triche.h"\n' >"$travail/src/game/regles/partie.h"
+  printf '#include "socle/lecteurfichiers.h"\n#include "plateforme/polices.h"\n' \
+    >"$travail/src/game/aide/fenetreaide.h"
+  printf '#include "about/aboutbox.h"\n#include "game/regles/partie.h"\n' >"$travail/src/game/jeu.h"
 }
 
 arbre
@@ -21,13 +27,21 @@ arbre
 
 # The file, then the line added to it.
 cas=(
-  'plateforme/twips.h|#include "game/jeu.h"'
-  'plateforme/twips.h|#include <media/mci.h>'
-  'plateforme/twips.h|#include "about/aboutbox.h"'
+  'socle/twips.h|#include "plateforme/images.h"'
+  'socle/twips.h|#include "game/regles/partie.h"'
+  'plateforme/images.h|#include "game/jeu.h"'
+  'plateforme/images.h|#include <media/mci.h>'
+  'plateforme/images.h|#include "about/aboutbox.h"'
   'media/mci.h|#include "about/aboutbox.h"'
+  'media/mci.h|#include "media/gstreamer/sortieaudio.h"'
   'media/mci.h|  #  include "game/jeu.h"'
+  'media/gstreamer/sortieaudio.h|#include "game/jeu.h"'
   'about/aboutbox.h|#include "media/mci.h"'
   'about/aboutbox.h|#include "../game/jeu.h"'
+  'game/regles/partie.h|#include "plateforme/images.h"'
+  'game/regles/partie.h|#include "game/cellule.h"'
+  'game/aide/fenetreaide.h|#include "media/mci.h"'
+  'game/aide/fenetreaide.h|#include "game/jeu.h"'
 )
 for c in "${cas[@]}"; do
   fichier=${c%%|*}

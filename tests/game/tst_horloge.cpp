@@ -1,6 +1,6 @@
 // The game clock's arithmetic: the reading, pause and resume, the stop at a win.
 #include "doubles/horlogetest.h"
-#include "game/chronometre.h"
+#include "game/regles/chronometre.h"
 
 #include <QTest>
 

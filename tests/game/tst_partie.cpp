@@ -1,6 +1,6 @@
 // The deal and the turning rules, driven without any window.
 #include "doubles/hasardgraine.h"
-#include "game/partie.h"
+#include "game/regles/partie.h"
 
 #include <QTest>
 #include <vector>

@@ -1,6 +1,6 @@
 // The cheat's states: reveal, cool-down, the levels, the win and a new game, in every order
 // their events and timers can come in.
-#include "game/triche.h"
+#include "game/regles/triche.h"
 
 #include <QTest>
 #include <optional>

@@ -1,5 +1,5 @@
 // The film window on its own: where a picture is drawn, and pictures given from another thread.
-#include "media/fenetrevideo.h"
+#include "media/gstreamer/fenetrevideo.h"
 
 #include <QSignalSpy>
 #include <QTest>

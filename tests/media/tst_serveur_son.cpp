@@ -3,8 +3,8 @@
 // chooses by itself, and the sink's monitor recorded with parec.
 #include "doubles/boiteenregistree.h"
 #include "media/fabriquegstreamer.h"
+#include "media/gstreamer/sortieaudio.h"
 #include "media/lecteurmedia.h"
-#include "media/sortieaudio.h"
 
 #include <QDataStream>
 #include <QDir>

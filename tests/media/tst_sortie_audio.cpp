@@ -1,7 +1,7 @@
 // The choice of the sound output: a table of machines, each told by its variables, the sockets
 // that answer, its sound cards and the GStreamer elements it has; then the probes of the real
 // machine.
-#include "media/sortieaudio.h"
+#include "media/gstreamer/sortieaudio.h"
 
 #include <QDir>
 #include <QFile>

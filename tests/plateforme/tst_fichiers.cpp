@@ -1,6 +1,6 @@
 // Where the program finds its own files: beside it in the build tree, under the prefix once
 // installed in bin/ or, as the Debian package does, in games/.
-#include "plateforme/fichiers.h"
+#include "socle/fichiers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Qt's own texts speak French whatever the system's language.
-#include "plateforme/langue.h"
+#include "socle/langue.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // Reading the files that a help text names: regular files whole, anything else refused at once.
-#include "plateforme/lecteurfichiers.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QDir>
 #include <QFile>

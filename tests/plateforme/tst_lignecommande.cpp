@@ -1,8 +1,8 @@
 // The command line: the program's two options, Qt's own, and what is refused; the line printed
 // when no display can be opened.
-#include "plateforme/affichage.h"
-#include "plateforme/citation.h"
-#include "plateforme/lignecommande.h"
+#include "socle/affichage.h"
+#include "socle/citation.h"
+#include "socle/lignecommande.h"
 
 #include <QTest>
 

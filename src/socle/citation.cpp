@@ -1,5 +1,5 @@
 // Quoting untrusted text in a one-line message.
-#include "plateforme/citation.h"
+#include "socle/citation.h"
 
 namespace citation {
 

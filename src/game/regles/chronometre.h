@@ -1,7 +1,7 @@
 // The game clock's arithmetic: start instant, pause, resume, the stop at a win.
 #pragma once
 
-#include "plateforme/horloge.h"
+#include "socle/horloge.h"
 
 #include <QString>
 #include <chrono>

@@ -1,5 +1,5 @@
 // The rules of a game of pairs.
-#include "game/partie.h"
+#include "game/regles/partie.h"
 
 void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &placer)
 {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "media/commandemci.h"
-#include "media/fenetrevideo.h"
+#include "media/gstreamer/fenetrevideo.h"
+#include "media/gstreamer/pipelinegstreamer.h"
 #include "media/peripherique.h"
-#include "media/pipelinegstreamer.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The cheat's states.
-#include "game/triche.h"
+#include "game/regles/triche.h"
 
 using namespace std::chrono_literals;
 

@@ -1,7 +1,7 @@
 // GStreamer devices: the pipelines for each kind of file, and the film window.
-#include "media/peripheriquegstreamer.h"
+#include "media/gstreamer/peripheriquegstreamer.h"
 
-#include "media/sortiefenetre.h"
+#include "media/gstreamer/sortiefenetre.h"
 
 #include <QFile>
 #include <QFileInfo>

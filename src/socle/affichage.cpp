@@ -1,7 +1,7 @@
 // Opening the display.
-#include "plateforme/affichage.h"
+#include "socle/affichage.h"
 
-#include "plateforme/citation.h"
+#include "socle/citation.h"
 
 #include <QList>
 #include <cstdio>

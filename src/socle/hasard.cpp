@@ -1,5 +1,5 @@
 // Random sources for the deal.
-#include "plateforme/hasard.h"
+#include "socle/hasard.h"
 
 #include <chrono>
 

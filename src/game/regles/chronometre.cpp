@@ -1,5 +1,5 @@
 // The game clock's arithmetic.
-#include "game/chronometre.h"
+#include "game/regles/chronometre.h"
 
 void Chronometre::demarrer(Horloge::Instant maintenant)
 {

@@ -1,5 +1,5 @@
 // Reading regular files only, without ever waiting on one.
-#include "plateforme/lecteurfichiers.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QFile>
 

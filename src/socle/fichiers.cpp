@@ -1,5 +1,5 @@
 // Finding the program's own files.
-#include "plateforme/fichiers.h"
+#include "socle/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>

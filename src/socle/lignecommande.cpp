@@ -1,7 +1,7 @@
 // The program's command line.
-#include "plateforme/lignecommande.h"
+#include "socle/lignecommande.h"
 
-#include "plateforme/citation.h"
+#include "socle/citation.h"
 
 #include <QCommandLineParser>
 

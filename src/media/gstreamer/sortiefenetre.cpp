@@ -1,8 +1,8 @@
 // Pictures pulled from an appsink and copied into QImages: Qt draws them on X11, on Wayland
 // and off screen alike, with no window handle given to GStreamer.
-#include "media/sortiefenetre.h"
+#include "media/gstreamer/sortiefenetre.h"
 
-#include "media/fenetrevideo.h"
+#include "media/gstreamer/fenetrevideo.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>

@@ -1,5 +1,5 @@
 // The help window.
-#include "game/fenetreaide.h"
+#include "game/aide/fenetreaide.h"
 
 #include <QBuffer>
 #include <QDir>

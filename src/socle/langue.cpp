@@ -1,5 +1,5 @@
 // Qt's own texts in French.
-#include "plateforme/langue.h"
+#include "socle/langue.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,5 +1,5 @@
 // Choosing the sound output.
-#include "media/sortieaudio.h"
+#include "media/gstreamer/sortieaudio.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // GStreamer state changes and bus messages, turned into media-control results.
-#include "media/pipelinegstreamer.h"
+#include "media/gstreamer/pipelinegstreamer.h"
 
 #include "plateforme/attente.h"
 

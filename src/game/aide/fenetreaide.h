@@ -1,7 +1,7 @@
 // The help window: the program's own HTML help, with no network and no outside links.
 #pragma once
 
-#include "plateforme/lecteurfichiers.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QHash>
 #include <QImage>

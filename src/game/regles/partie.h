@@ -1,7 +1,7 @@
 // The rules of a game of pairs: the deal, turning cards, pairs and the win.
 #pragma once
 
-#include "plateforme/hasard.h"
+#include "socle/hasard.h"
 
 #include <QtGlobal>
 #include <array>

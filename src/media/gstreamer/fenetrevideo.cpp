@@ -1,5 +1,5 @@
 // The film window.
-#include "media/fenetrevideo.h"
+#include "media/gstreamer/fenetrevideo.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

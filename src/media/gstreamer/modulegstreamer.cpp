@@ -1,8 +1,8 @@
 // The GStreamer module's two entry points, the only symbols it exports.
 #include "media/modulegstreamer.h"
 
-#include "media/peripheriquegstreamer.h"
-#include "media/sortieaudio.h"
+#include "media/gstreamer/peripheriquegstreamer.h"
+#include "media/gstreamer/sortieaudio.h"
 
 #include <gst/gst.h>
 

@@ -265,6 +265,15 @@ void TestClavier::toucheTenueRetourneUneFois()
                     repetee);
         QApplication::sendEvent(carte, &e);
     };
+    // A key held down since before the card had the focus repeats on the card: it presses
+    // nothing, and its release turns nothing.
+    envoyer(QEvent::KeyPress, Qt::Key_Space, true);
+    envoyer(QEvent::KeyRelease, Qt::Key_Space, true);
+    envoyer(QEvent::KeyPress, Qt::Key_Space, true);
+    envoyer(QEvent::KeyRelease, Qt::Key_Space, false);
+    QCOMPARE(b.carte(38)->fichier(), QStringLiteral("CARTE.Ico"));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(0));
+
     envoyer(QEvent::KeyPress, Qt::Key_Space, false);
     // Held down: the platform repeats the key, and a second key comes meanwhile.
     for (int i = 0; i < 5; ++i) {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -518,6 +519,17 @@ void TestClavier::menusAuClavier()
     QCOMPARE(focus(), attendu);
     QVERIFY(!barre->activeAction());
     QCOMPARE(b.boite.boites.size(), 0);
+    // Down opens the menu chosen; Esc closes it, then leaves the menu bar.
+    selectionner();
+    b.jouer(QStringLiteral("Bas"));
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(menu, b.jeu->findChild<QMenu *>(QStringLiteral("MenuFich")));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(focus(), QStringLiteral("barre de menus"));
+    b.jouer(QStringLiteral("Échap"));
+    QCOMPARE(focus(), attendu);
     // The same key again leaves it too.
     selectionner();
     QCOMPARE(focus(), QStringLiteral("barre de menus"));

@@ -73,14 +73,7 @@ fenetres=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | wc -l)
 [ "$fenetres" -eq 1 ] || { echo "the installed program reports missing files"; exit 1; }
 # Its icon at every size the package installs, found from the installed layout.
 fenetre=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
-tailles=$(xprop -len 100000000 -id "$fenetre" -notype 32c _NET_WM_ICON | python3 -c '
-import sys
-texte = sys.stdin.read()
-v = [int(n) for n in texte.split("=", 1)[1].replace(",", " ").split()] if "=" in texte else []
-i, n = 0, 0
-while i + 2 <= len(v):
-    i, n = i + 2 + v[i] * v[i + 1], n + 1
-print(n)')
+tailles=$("$(dirname "$0")/../x11/tailles_icone.sh" "$fenetre" | wc -w)
 installees=$(find "$racine/usr/share/icons/hicolor" -name '*.png' | wc -l)
 [ "$tailles" -eq "$installees" ] \
   || { echo "the installed window's icon has $tailles sizes, the package $installees"; exit 1; }

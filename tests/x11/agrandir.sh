@@ -49,16 +49,7 @@ largeur=$(geometrie "$fenetre")
 [ "${largeur%%x*}" = 537 ] || { echo "the main window is $largeur, not 537 wide"; exit 1; }
 
 # Every size of the installed icon, read as a task bar reads it.
-tailles=$(xprop -len 100000000 -id "$fenetre" -notype 32c _NET_WM_ICON | python3 -c '
-import sys
-texte = sys.stdin.read()
-v = [int(n) for n in texte.split("=", 1)[1].replace(",", " ").split()] if "=" in texte else []
-i, tailles = 0, []
-while i + 2 <= len(v):
-    l, h = v[i], v[i + 1]
-    tailles.append(f"{l}x{h}")
-    i += 2 + l * h
-print(" ".join(sorted(set(tailles), key=lambda t: int(t.split("x")[0]))))')
+tailles=$("$(dirname "$0")/tailles_icone.sh" "$fenetre")
 [ "$tailles" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256" ] \
   || { echo "the window's icon has the sizes [$tailles]"; exit 1; }
 

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Paironde, builds it, then plays or tests it.
-#   ./setup.sh play   installs what is missing, builds and starts the game
-#   ./setup.sh test   installs what is missing, builds and runs every test
+#   ./setup.sh play   installs what is missing, builds the game alone and starts it
+#   ./setup.sh test   installs what is missing, builds everything and runs every test
 #   ./setup.sh bench  installs what is missing, builds and prints the benchmarks' figures
+# It never removes or replaces an installed package: an install that apt says would remove
+# one is refused, with the package named.
 set -euo pipefail
-
-cd "$(dirname "$0")"
-action=${1:-play}
 
 # What building and playing need.
 paquets=(
@@ -21,8 +20,8 @@ paquets=(
   qt6-wayland
 )
 # What the tests add: a real X server with a driver, screenshots and a session bus for the
-# screen-reader interface, the package checkers, the sanitizer, fuzzer and leak tools, and a
-# sound server with no hardware to hear the win sound.
+# screen-reader interface, the package checkers, the sanitizer, fuzzer and leak tools. The
+# sound server comes from serveur_son_tests, which keeps the machine's own.
 paquets_tests=(
   xvfb xauth xdotool x11-utils x11-apps python3
   dbus dbus-x11 at-spi2-core python3-pyatspi
@@ -32,40 +31,96 @@ paquets_tests=(
   clang-format
   # A Wayland compositor with a headless back end, for the tests under Wayland.
   weston
-  # A sound server with a null sink, to hear the win sound in a test.
-  pulseaudio pulseaudio-utils
+  # A screen reader and its speech service, which drive the game from outside in a test.
+  orca speech-dispatcher
+  # A window manager that does not honour the window's hints, and a tool that asks it to
+  # maximise: the window must stay at its size.
+  openbox wmctrl
 )
 # What the benchmarks add.
 # linux-perf for bench/profil.sh, which tells where a start's time goes.
 paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus linux-perf)
 
-case "$action" in
-  play) ;;
-  test) paquets+=("${paquets_tests[@]}") ;;
-  bench) paquets+=("${paquets_bench[@]}") ;;
-  *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
-esac
+# Whether a package is installed.
+installe() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 
-manquants=()
-for p in "${paquets[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    manquants+=("$p")
+# The sound server the tests play the win sound to, with parec to hear it: the machine's own.
+# PipeWire's PulseAudio service where PipeWire is there (installing PulseAudio would remove a
+# desktop's sound, since pipewire-audio conflicts with it), PulseAudio where it is there or
+# where neither is.
+serveur_son_tests() {
+  if installe pulseaudio; then
+    echo pulseaudio pulseaudio-utils
+  elif installe pipewire-pulse || installe pipewire || installe pipewire-bin; then
+    echo pipewire-pulse wireplumber pulseaudio-utils
+  else
+    echo pulseaudio pulseaudio-utils
   fi
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  sudo=()
+}
+
+# The packages that a simulated install (apt-get --simulate, on standard input) would remove.
+paquets_retires() {
+  awk '$1 == "Remv" || $1 == "Purg" { print $2 }'
+}
+
+# Installs the packages named, unless apt would remove another to do it.
+installer() {
+  local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${manquants[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
+  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q)
+  echo "Installing: $*"
+  "${apt[@]}" update
+  local simulation retires
+  simulation=$("${apt[@]}" install --simulate --no-install-recommends "$@")
+  retires=$(paquets_retires <<<"$simulation" | tr '\n' ' ')
+  if [ -n "$retires" ]; then
+    echo "setup.sh: not installing $*: apt would remove ${retires% }." >&2
+    echo "setup.sh: nothing was changed; install what is missing by hand, or remove those first." >&2
+    exit 1
+  fi
+  # --no-remove: should apt's answer change between the two runs, it stops rather than removes.
+  "${apt[@]}" install -y --no-remove --no-install-recommends "$@"
+}
+
+principal() {
+  cd "$(dirname "$0")"
+  local action=${1:-play}
+  local options=()
+  case "$action" in
+    play) options=(-DBUILD_TESTING=OFF -DPAIRONDE_BENCH=OFF -DPAIRONDE_FUZZ=OFF) ;;
+    test)
+      paquets+=("${paquets_tests[@]}")
+      read -ra son <<<"$(serveur_son_tests)"
+      paquets+=("${son[@]}")
+      options=(-DBUILD_TESTING=ON -DPAIRONDE_BENCH=ON)
+      ;;
+    bench)
+      paquets+=("${paquets_bench[@]}")
+      options=(-DBUILD_TESTING=ON -DPAIRONDE_BENCH=ON)
+      ;;
+    *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
+  esac
+
+  local manquants=() p
+  for p in "${paquets[@]}"; do
+    installe "$p" || manquants+=("$p")
+  done
+  [ ${#manquants[@]} -eq 0 ] || installer "${manquants[@]}"
+
+  local build=build
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+  cmake --build "$build" -j"$(nproc)"
+
+  case "$action" in
+    play) exec "$build/paironde" ;;
+    test) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+    bench) exec bench/run.sh "$build" ;;
+  esac
+}
+
+# Sourced by its own test, which runs the functions above on machines it makes up.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  principal "$@"
 fi
-
-build=build
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
-
-case "$action" in
-  play) exec "$build/paironde" ;;
-  test) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
-  bench) exec bench/run.sh "$build" ;;
-esac

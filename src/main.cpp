@@ -7,6 +7,7 @@
 #include "plateforme/polices.h"
 #include "plateforme/style.h"
 #include "socle/affichage.h"
+#include "socle/busdesession.h"
 #include "socle/fichiers.h"
 #include "socle/hasard.h"
 #include "socle/horloge.h"
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
     // round trip to the X server and a second wakeup; plain requests cost neither.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's accessibility bridge asks for the session bus; with none running, the D-Bus library
+    // would start one that outlives the program.
+    busdesession::neJamaisLancer();
     std::optional<affichage::GardeOuverture> garde(std::in_place, arguments);
     QApplication app(argc, argv);
     garde.reset();

@@ -3,6 +3,7 @@
 
 #include "about/patienter.h"
 #include "plateforme/controles.h"
+#include "plateforme/fenetres.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
 #include "socle/twips.h"
@@ -79,6 +80,7 @@ AboutBox::AboutBox()
     setWindowTitle(QStringLiteral("Paironde v2.0"));
     setGeometry(fenetre);
     setFixedSize(fenetre.size());
+    fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
     controles::remplir(this, vertPale);
     polices::charger();
     setFont(polices::police(polices::Famille::System, 9.75, true));
@@ -157,7 +159,7 @@ void AboutBox::creerControles()
 void AboutBox::Form_Load()
 {
     const qreal ratio = devicePixelRatio();
-    setWindowIcon(QIcon(images::charger(QStringLiteral("Paironde.Ico"), ratio)));
+    setWindowIcon(fenetres::iconeProgramme(images::charger(QStringLiteral("Paironde.Ico"), 1)));
     Picture2->setPixmap(images::charger(QStringLiteral("Apropos.Bmp"), ratio));
     Image1->setPixmap(images::charger(QStringLiteral("Apropos1.Ico"), ratio));
     Image2->setPixmap(images::charger(QStringLiteral("Apropos2.Ico"), ratio));

@@ -12,6 +12,7 @@
 #include "plateforme/accessibilite.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/controles.h"
+#include "plateforme/fenetres.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
 #include "socle/hasard.h"
@@ -109,6 +110,7 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
+    fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     creerControles();
     creerMenus();
@@ -437,10 +439,10 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     // The texture and the icon are among the pictures the box names.
     if (!m_fond->chargerTexture(FichierTexture))
         m_imagesManquantes.append(FichierTexture);
-    const QPixmap icone = images::charger(FichierIcone, devicePixelRatioF());
+    const QPixmap icone = images::charger(FichierIcone, 1);
     if (icone.isNull())
         m_imagesManquantes.append(FichierIcone);
-    setWindowIcon(QIcon(icone));
+    setWindowIcon(fenetres::iconeProgramme(icone));
     if (images::charger(FichierDosAppuye, 1).isNull())
         m_imagesManquantes.append(FichierDosAppuye);
     if (!m_imagesManquantes.isEmpty())

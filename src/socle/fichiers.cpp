@@ -20,4 +20,13 @@ QString dossierProgramme(const QString &dossierExecutable)
     return pres.absolutePath();
 }
 
+QString dossierIcones(const QString &dossierProgramme)
+{
+    const QDir dossier(dossierProgramme);
+    const QString dedans = dossier.filePath(QStringLiteral("icons/hicolor"));
+    if (QFileInfo(dedans).isDir())
+        return QDir::cleanPath(dedans);
+    return QDir::cleanPath(dossier.filePath(QStringLiteral("../icons/hicolor")));
+}
+
 } // namespace fichiers

@@ -1,6 +1,7 @@
-// The win sound heard by a real sound server: PulseAudio started for the test as a user's daemon
-// with a null sink and no hardware, the media layer playing the win sound on the output it
-// chooses by itself, and the sink's monitor recorded with parec.
+// The win sound heard by a real sound server, the machine's own kind: PulseAudio, or PipeWire
+// with its PulseAudio service where PulseAudio is not installed. Started for the test as a
+// user's daemons with a null sink and no hardware, the media layer playing the win sound on the
+// output it chooses by itself, and the sink's monitor recorded with parec.
 #include "doubles/boiteenregistree.h"
 #include "media/fabriquegstreamer.h"
 #include "media/gstreamer/sortieaudio.h"
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include <grp.h>
 #include <signal.h>
@@ -96,19 +99,48 @@ private slots:
     void sonDeVictoireEntendu();
 
 private:
+    // Starts a daemon of the server's; it ends with the test, whatever way the test ends.
+    QProcess *demarrer(const QString &programme, const QStringList &arguments,
+                       const QProcessEnvironment &env, bool enPersonne);
+    void demarrerPulseAudio(const QString &pulseaudio, const QProcessEnvironment &env, bool root);
+    void demarrerPipeWire(const QProcessEnvironment &env);
+
     QTemporaryDir m_base;
     QString m_session;
-    QProcess m_serveur;
+    QString m_execution;
+    std::vector<std::unique_ptr<QProcess>> m_serveurs;
 };
+
+QProcess *TestServeurSon::demarrer(const QString &programme, const QStringList &arguments,
+                                   const QProcessEnvironment &env, bool enPersonne)
+{
+    auto *p = m_serveurs.emplace_back(std::make_unique<QProcess>()).get();
+    p->setProcessEnvironment(env);
+    p->setChildProcessModifier([enPersonne] {
+        if (enPersonne
+            && (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0))
+            _exit(127);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(programme, arguments);
+    return p;
+}
 
 void TestServeurSon::initTestCase()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
-    if (pulseaudio.isEmpty() || parec.isEmpty()) {
+    const auto trouver
+        = [](const char *nom) { return QStandardPaths::findExecutable(QLatin1String(nom)); };
+    const QString pulseaudio = trouver("pulseaudio");
+    const bool pipewire = !trouver("pipewire").isEmpty() && !trouver("pipewire-pulse").isEmpty()
+        && !trouver("wireplumber").isEmpty() && !trouver("dbus-daemon").isEmpty()
+        && !trouver("pactl").isEmpty();
+    const QString parec = trouver("parec");
+    if ((pulseaudio.isEmpty() && !pipewire) || parec.isEmpty()) {
         if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("pulseaudio and parec (pulseaudio-utils) are needed here");
-        QSKIP("pulseaudio or parec missing");
+            QFAIL("pulseaudio, or pipewire-pulse with wireplumber, and parec (pulseaudio-utils) "
+                  "are needed here");
+        QSKIP("no sound server or no parec");
     }
     QVERIFY(m_base.isValid());
     const QDir base(m_base.path());
@@ -116,12 +148,12 @@ void TestServeurSon::initTestCase()
                             "enregistreur", "courant"})
         QVERIFY(base.mkdir(nom));
     // The server's home and runtime folder are its own, as a desktop session's are.
-    const QString execution = base.filePath("serveur/session");
+    m_execution = base.filePath("serveur/session");
     m_session = base.filePath("session");
     // PulseAudio refuses root but in its system mode: the daemon runs as nobody. Its client
     // refuses a runtime folder of another user, so the program's session has a folder of its
     // own, where the server's socket is linked as a desktop's would be found there.
-    const bool root = geteuid() == 0;
+    const bool root = geteuid() == 0 && !pulseaudio.isEmpty();
     if (root) {
         QVERIFY(QFile::setPermissions(m_base.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -130,44 +162,92 @@ void TestServeurSon::initTestCase()
             QCOMPARE(chown(QFile::encodeName(base.filePath(nom)).constData(), personne, personne),
                      0);
     }
-    for (const QString &d : {execution, m_session})
+    for (const QString &d : {m_execution, m_session})
         QVERIFY(QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString socket = execution + QStringLiteral("/pulse/native");
+    const QString socket = m_execution + QStringLiteral("/pulse/native");
     QVERIFY(QFile::link(socket, m_session + QStringLiteral("/pulse/native")));
 
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), base.filePath("serveur"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_execution);
+    if (!pulseaudio.isEmpty())
+        demarrerPulseAudio(pulseaudio, env, root);
+    else
+        demarrerPipeWire(env);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(EnvironnementSon::reel().repond(socket), 20000);
+    for (const auto &p : m_serveurs)
+        QCOMPARE(p->state(), QProcess::Running);
+    if (pulseaudio.isEmpty()) {
+        // PipeWire's service takes the null sink as a module, and makes it the default.
+        for (const QStringList &commande :
+             {QStringList{"load-module", "module-null-sink", "sink_name=nul"},
+              QStringList{"set-default-sink", "nul"}}) {
+            QProcess pactl;
+            QProcessEnvironment envPactl = env;
+            envPactl.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
+            pactl.setProcessEnvironment(envPactl);
+            pactl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            pactl.start(trouver("pactl"), commande);
+            QVERIFY(pactl.waitForFinished(20000));
+            QCOMPARE(pactl.exitCode(), 0);
+        }
+    }
+}
+
+void TestServeurSon::demarrerPulseAudio(const QString &pulseaudio, const QProcessEnvironment &env,
+                                        bool root)
+{
+    QProcessEnvironment sansBus = env;
     // No session bus to look for.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent"));
-    m_serveur.setProcessEnvironment(env);
-    m_serveur.setChildProcessModifier([root] {
-        if (root && (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0))
-            _exit(127);
-        // Ends with the test, whatever way the test ends.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-    m_serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_serveur.start(pulseaudio,
-                    {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
-                     "--disable-shm=yes", "--realtime=no", "--high-priority=no",
-                     "--log-target=stderr", "--log-level=error",
-                     "--load=module-null-sink sink_name=nul",
-                     "--load=module-native-protocol-unix auth-anonymous=1"});
-    QVERIFY2(m_serveur.waitForStarted(), qPrintable(m_serveur.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_serveur.state() != QProcess::Running || EnvironnementSon::reel().repond(socket), 20000);
-    QCOMPARE(m_serveur.state(), QProcess::Running);
+    sansBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent"));
+    QProcess *p = demarrer(pulseaudio,
+                           {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                            "--disable-shm=yes", "--realtime=no", "--high-priority=no",
+                            "--log-target=stderr", "--log-level=error",
+                            "--load=module-null-sink sink_name=nul",
+                            "--load=module-native-protocol-unix auth-anonymous=1"},
+                           sansBus, root);
+    QVERIFY2(p->waitForStarted(), qPrintable(p->errorString()));
+}
+
+void TestServeurSon::demarrerPipeWire(const QProcessEnvironment &env)
+{
+    // WirePlumber, which links the player's stream to the sink, needs a session bus: one of
+    // the server's own.
+    QProcessEnvironment avecBus = env;
+    const QString bus = m_execution + QStringLiteral("/bus");
+    avecBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
+    QProcess *d = demarrer(
+        QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
+        {"--session", "--nofork", "--nopidfile", QStringLiteral("--address=unix:path=") + bus}, env,
+        false);
+    QVERIFY2(d->waitForStarted(), qPrintable(d->errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bus), 20000);
+    QProcess *p
+        = demarrer(QStandardPaths::findExecutable(QStringLiteral("pipewire")), {}, avecBus, false);
+    QVERIFY2(p->waitForStarted(), qPrintable(p->errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_execution + QStringLiteral("/pipewire-0")), 20000);
+    for (const char *nom : {"wireplumber", "pipewire-pulse"}) {
+        QProcess *q
+            = demarrer(QStandardPaths::findExecutable(QLatin1String(nom)), {}, avecBus, false);
+        QVERIFY2(q->waitForStarted(), qPrintable(q->errorString()));
+    }
 }
 
 void TestServeurSon::cleanupTestCase()
 {
-    if (m_serveur.state() != QProcess::NotRunning) {
-        m_serveur.terminate();
-        if (!m_serveur.waitForFinished(10000))
-            m_serveur.kill();
+    // The last started first: the services before PipeWire, PipeWire before its bus.
+    for (auto it = m_serveurs.rbegin(); it != m_serveurs.rend(); ++it) {
+        QProcess &p = **it;
+        if (p.state() != QProcess::NotRunning) {
+            p.terminate();
+            if (!p.waitForFinished(10000))
+                p.kill();
+        }
     }
 }
 

@@ -12,14 +12,30 @@ a_nettoyer=("$travail")
 
 (cd "$build" && cpack -G DEB -B "$travail/paquet" >/dev/null)
 deb=$(ls "$travail"/paquet/paironde_*.deb)
-controle=$(dpkg-deb -f "$deb" Section Depends)
+controle=$(dpkg-deb -f "$deb" Section Depends Recommends Suggests)
 echo "$controle"
 echo "$controle" | grep -q '^Section: games$'
-for paquet in libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad; do
-  echo "$controle" | grep -q "$paquet" || { echo "Depends lacks $paquet"; exit 1; }
+# Each relation as "field package", one a line, alternatives and versions apart.
+relations=$(for champ in Depends Recommends Suggests; do
+  dpkg-deb -f "$deb" "$champ" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' \
+    | grep -v '^$' | sed "s/^/$champ /"
+done)
+# What the window, the pictures and the WAV win sound need is a dependency; what only MIDI,
+# other film formats, the design's fonts, Qt's French texts or Wayland need is not.
+attendus=(
+  "Depends libqt6widgets6" "Depends gstreamer1.0-plugins-base" "Depends gstreamer1.0-plugins-good"
+  "Recommends gstreamer1.0-plugins-bad" "Recommends timgm6mb-soundfont"
+  "Recommends fluid-soundfont-gm" "Recommends gstreamer1.0-alsa" "Recommends fonts-wine"
+  "Recommends qt6-translations-l10n" "Recommends qt6-wayland"
+)
+for r in "${attendus[@]}"; do
+  grep -qx "$r" <<<"$relations" || { echo "the package lacks $r"; exit 1; }
 done
-# On a Wayland desktop the game runs natively through Qt's Wayland plug-in.
-dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || { echo "Recommends lacks qt6-wayland"; exit 1; }
+for p in gstreamer1.0-plugins-bad timgm6mb-soundfont fluid-soundfont-gm fonts-wine qt6-wayland; do
+  ! grep -qx "Depends $p" <<<"$relations" || { echo "Depends holds $p, which the game plays without"; exit 1; }
+done
+doubles=$(cut -d' ' -f2 <<<"$relations" | sort | uniq -d)
+[ -z "$doubles" ] || { echo "named twice in the relations: $doubles"; exit 1; }
 
 # Any error or warning fails; the lesser tags are shown.
 lintian --fail-on error,warning --display-info --pedantic "$deb"
@@ -55,5 +71,11 @@ sleep 1
 # A missing file would open a box with the same title beside the window.
 fenetres=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | wc -l)
 [ "$fenetres" -eq 1 ] || { echo "the installed program reports missing files"; exit 1; }
+# Its icon at every size the package installs, found from the installed layout.
+fenetre=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
+tailles=$("$(dirname "$0")/../x11/tailles_icone.sh" "$fenetre" | wc -w)
+installees=$(find "$racine/usr/share/icons/hicolor" -name '*.png' | wc -l)
+[ "$tailles" -eq "$installees" ] \
+  || { echo "the installed window's icon has $tailles sizes, the package $installees"; exit 1; }
 kill -0 "$jeu"
 echo ok

@@ -14,6 +14,8 @@ private slots:
     void initTestCase();
     void dossierProgramme_data();
     void dossierProgramme();
+    void dossierIcones_data();
+    void dossierIcones();
 
 private:
     QTemporaryDir m_racine;
@@ -23,8 +25,8 @@ void TestFichiers::initTestCase()
 {
     QVERIFY(m_racine.isValid());
     const QDir r(m_racine.path());
-    for (const char *d : {"construit", "usr/bin", "usr/games", "usr/share/paironde", "local/bin",
-                          "local/share/paironde", "vide"})
+    for (const char *d : {"construit/icons/hicolor", "usr/bin", "usr/games", "usr/share/paironde",
+                          "local/bin", "local/share/paironde", "vide"})
         QVERIFY(r.mkpath(QLatin1String(d)));
     // The card back tells a folder of the program's files.
     for (const char *f : {"construit/CARTE.Ico", "local/bin/CARTE.Ico"}) {
@@ -56,6 +58,28 @@ void TestFichiers::dossierProgramme()
     QFETCH(QString, attendu);
     const QDir r(m_racine.path());
     QCOMPARE(fichiers::dossierProgramme(r.filePath(executable)), r.filePath(attendu));
+}
+
+void TestFichiers::dossierIcones_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("attendu");
+    // The build tree copies the icon theme beside the program; an install has it beside the
+    // data folder, as the desktop finds it.
+    QTest::newRow("arbre de construction") << "construit"
+                                           << "construit/icons/hicolor";
+    QTest::newRow("installé") << "usr/share/paironde"
+                              << "usr/share/icons/hicolor";
+    QTest::newRow("installé sous local") << "local/share/paironde"
+                                         << "local/share/icons/hicolor";
+}
+
+void TestFichiers::dossierIcones()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, attendu);
+    const QDir r(m_racine.path());
+    QCOMPARE(fichiers::dossierIcones(r.filePath(programme)), r.filePath(attendu));
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

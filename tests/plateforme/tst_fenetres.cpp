@@ -1,0 +1,132 @@
+// A window keeps its state and place whatever it is asked, and carries its icon at every size.
+#include "plateforme/fenetres.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TestFenetres : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void etatRefuse_data();
+    void etatRefuse();
+    void etatPermis();
+    void icone_data();
+    void icone();
+
+private:
+    QTemporaryDir m_icones;
+};
+
+namespace {
+
+// One colour a size, so that each picture of the icon tells where it came from.
+QColor couleurDe(int taille)
+{
+    return QColor::fromHsv(taille % 360, 200, 200);
+}
+
+const QColor CouleurDessin(12, 34, 56);
+
+} // namespace
+
+void TestFenetres::initTestCase()
+{
+    QVERIFY(m_icones.isValid());
+    const QDir d(m_icones.path());
+    for (int taille : {16, 32, 48, 256}) {
+        const QString dossier = QStringLiteral("%1x%1/apps").arg(taille);
+        QVERIFY(d.mkpath(dossier));
+        QImage image(taille, taille, QImage::Format_ARGB32);
+        image.fill(couleurDe(taille));
+        QVERIFY(image.save(d.filePath(dossier + QStringLiteral("/jeu.png"))));
+    }
+    // The theme's vector drawing and what is not a size are left alone.
+    QVERIFY(d.mkpath(QStringLiteral("scalable/apps")));
+    QVERIFY(d.mkpath(QStringLiteral("autre/apps")));
+}
+
+void TestFenetres::etatRefuse_data()
+{
+    QTest::addColumn<Qt::WindowStates>("refuses");
+    QTest::addColumn<Qt::WindowState>("demande");
+    const Qt::WindowStates jeu = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates apropos = jeu | Qt::WindowMinimized;
+    QTest::newRow("fenêtre principale agrandie") << jeu << Qt::WindowMaximized;
+    QTest::newRow("fenêtre principale plein écran") << jeu << Qt::WindowFullScreen;
+    QTest::newRow("A propos agrandie") << apropos << Qt::WindowMaximized;
+    QTest::newRow("A propos réduite") << apropos << Qt::WindowMinimized;
+}
+
+void TestFenetres::etatRefuse()
+{
+    QFETCH(Qt::WindowStates, refuses);
+    QFETCH(Qt::WindowState, demande);
+    QWidget fenetre;
+    fenetres::refuserEtats(&fenetre, refuses);
+    fenetre.setGeometry(40, 60, 300, 200);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    // Moved by the player since it opened: it comes back there, not to where it opened.
+    fenetre.move(150, 90);
+    QTRY_COMPARE(fenetre.pos(), QPoint(150, 90));
+    QTest::qWait(0);
+    const QRect avant = fenetre.geometry();
+
+    fenetre.setWindowState(demande);
+    QCOMPARE(fenetre.windowState() & refuses, Qt::WindowStates());
+    QTRY_COMPARE(fenetre.geometry(), avant);
+    // Still there once the window system has answered.
+    QTest::qWait(50);
+    QCOMPARE(fenetre.geometry(), avant);
+    QCOMPARE(fenetre.windowState() & refuses, Qt::WindowStates());
+}
+
+void TestFenetres::etatPermis()
+{
+    // The main window may still be minimised.
+    QWidget fenetre;
+    fenetres::refuserEtats(&fenetre, Qt::WindowMaximized | Qt::WindowFullScreen);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    fenetre.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(0);
+    QVERIFY(fenetre.windowState() & Qt::WindowMinimized);
+}
+
+void TestFenetres::icone_data()
+{
+    QTest::addColumn<bool>("avecDessin");
+    QTest::newRow("le dessin du jeu en 32 px") << true;
+    QTest::newRow("sans le dessin, l'icône installée") << false;
+}
+
+void TestFenetres::icone()
+{
+    QFETCH(bool, avecDessin);
+    QPixmap dessin;
+    if (avecDessin) {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(CouleurDessin);
+        dessin = QPixmap::fromImage(image);
+    }
+    const QIcon icone = fenetres::icone(m_icones.path(), QStringLiteral("jeu"), dessin);
+    QList<int> tailles;
+    for (const QSize &s : icone.availableSizes())
+        tailles.append(s.width());
+    std::sort(tailles.begin(), tailles.end());
+    QCOMPARE(tailles, QList<int>({16, 32, 48, 256}));
+    for (int taille : {16, 32, 48, 256}) {
+        const QImage image = icone.pixmap(QSize(taille, taille), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(taille, taille));
+        const QColor attendu = avecDessin && taille == 32 ? CouleurDessin : couleurDe(taille);
+        QCOMPARE(image.pixel(taille / 2, taille / 2), attendu.rgb());
+    }
+}
+
+QTEST_MAIN(TestFenetres)
+#include "tst_fenetres.moc"

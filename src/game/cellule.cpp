@@ -1,8 +1,8 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
-#include "plateforme/attente.h"
 #include "plateforme/images.h"
+#include "plateforme/pressions.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -54,10 +54,11 @@ public:
     void doAction(const QString &action) override
     {
         // After the reader's call has returned: the win's box must not hold the reader. Input like
-        // a click, held back as a click is while a sound is waited for.
+        // a click, held back as a click is while a sound is waited for, and kept from a board
+        // that a box blocks.
         if (action == pressAction()) {
             auto *cellule = static_cast<Cellule *>(widget());
-            attente::posterCommeEntree(cellule, [cellule] { cellule->activer(); });
+            pressions::presser(cellule, cellule, [cellule] { cellule->activer(); });
         }
     }
 };

@@ -1,7 +1,7 @@
 // Buttons as screen readers meet them.
 #include "plateforme/accessibilite.h"
 
-#include "plateforme/attente.h"
+#include "plateforme/pressions.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -71,10 +71,11 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        // Input like a click, held back as a click is while a sound is waited for.
+        // Input like a click, held back as a click is while a sound is waited for, and kept
+        // from a window that a box blocks.
         if (widget()->isEnabled()) {
             QAbstractButton *b = bouton();
-            attente::posterCommeEntree(b, [b] { b->click(); });
+            pressions::presser(b, b, [b] { b->click(); });
         }
     }
 
@@ -117,6 +118,7 @@ void installer()
 {
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
+    pressions::installerEntreesDeMenu();
 }
 
 } // namespace accessibilite

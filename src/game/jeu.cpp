@@ -15,13 +15,13 @@
 #include "plateforme/fenetres.h"
 #include "plateforme/images.h"
 #include "plateforme/polices.h"
+#include "socle/fichiers.h"
 #include "socle/hasard.h"
 #include "socle/horloge.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -427,8 +427,8 @@ void Jeu::selectionnerMenus()
 
 void Jeu::Form_Load(const QString &dossierProgramme)
 {
-    m_fichierAide = QStringLiteral("Paironde.hlp");
-    QDir::setCurrent(dossierProgramme);
+    fichiers::entrerDans(dossierProgramme);
+    m_fichierAide = fichiers::chemin(QStringLiteral("Paironde.hlp"));
     for (std::size_t paire = 0; paire < Faces.size(); ++paire)
         m_TableIcones[paire] = QString::fromLatin1(Faces[paire].fichier);
     // The first game shows its count from 0 as well (decisions.md: moves start at 0).
@@ -451,6 +451,15 @@ void Jeu::Form_Load(const QString &dossierProgramme)
 
 void Jeu::signalerImagesManquantes()
 {
+    // A folder that cannot be read is named with its cause, rather than every picture in it.
+    if (const std::optional<QString> dossier = fichiers::illisible(fichiers::dossierDonnees())) {
+        m_services.boite.afficher(
+            *dossier
+                + QStringLiteral("\n\nLe jeu remplace ses images par des dessins simples et "
+                                 "reste jouable."),
+            BoiteMessage::Information, Titre);
+        return;
+    }
     m_services.boite.afficher(
         QStringLiteral("Ces images du jeu sont introuvables ou illisibles :\n\n%1\n\n"
                        "Le jeu les remplace par des dessins simples et reste jouable.")
@@ -573,7 +582,7 @@ void Jeu::AfficheSco_Change()
     m_services.boite.afficher(
         QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
         BoiteMessage::OkSeul, QStringLiteral("Bravo !"));
-    m_services.media.FichierMedia = FichierSonVictoire;
+    m_services.media.FichierMedia = fichiers::chemin(FichierSonVictoire);
     m_services.media.JouerFichier();
     for (Cellule *c : Carte)
         c->setEnabled(false);

@@ -2,9 +2,11 @@
 #include "plateforme/images.h"
 
 #include "plateforme/icone.h"
+#include "socle/fichiers.h"
 #include "socle/lecteurfichiers.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -50,15 +52,18 @@ QImage lire(const QString &chemin)
 
 QPixmap charger(const QString &fichier, qreal ratio)
 {
+    // Read in the data folder, whatever the current folder holds.
+    const QFileInfo info(fichiers::chemin(fichier));
     if (ratio > 1) {
-        const QString double_ = QFileInfo(fichier).completeBaseName() + QStringLiteral("@2x.png");
+        const QString double_
+            = info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.png"));
         QImage image = lire(double_);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2);
             return QPixmap::fromImage(std::move(image));
         }
     }
-    return QPixmap::fromImage(lire(fichier));
+    return QPixmap::fromImage(lire(info.filePath()));
 }
 
 } // namespace images

@@ -2,9 +2,26 @@
 #include "socle/fichiers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fichiers {
+
+namespace {
+
+// Written once by start-up, before any file is read; only the event loop's thread reads it.
+QString &donnees()
+{
+    static QString dossier;
+    return dossier;
+}
+
+} // namespace
 
 QString dossierProgramme(const QString &dossierExecutable)
 {
@@ -27,6 +44,67 @@ QString dossierIcones(const QString &dossierProgramme)
     if (QFileInfo(dedans).isDir())
         return QDir::cleanPath(dedans);
     return QDir::cleanPath(dossier.filePath(QStringLiteral("../icons/hicolor")));
+}
+
+void entrerDans(const QString &dossier)
+{
+    donnees() = QDir(dossier).absolutePath();
+    // Nothing is read by a relative name any more; a folder that cannot be entered leaves the
+    // current folder as it was, and the start-up box says why.
+    QDir::setCurrent(donnees());
+}
+
+QString dossierDonnees()
+{
+    return donnees();
+}
+
+QString chemin(const QString &nom)
+{
+    // decisions.md: files are read from the data folder only.
+    if (donnees().isEmpty() || nom.isEmpty() || QDir::isAbsolutePath(nom))
+        return nom;
+    return QDir(donnees()).filePath(nom);
+}
+
+std::optional<QString> illisible(const QString &dossier)
+{
+    const QByteArray nom = QFile::encodeName(dossier);
+    struct stat etat = {};
+    int erreur = 0;
+    if (::stat(nom.constData(), &etat) != 0)
+        erreur = errno;
+    else if (!S_ISDIR(etat.st_mode))
+        erreur = ENOTDIR;
+    // Files are opened by their names: the right to go through the folder is what matters, not
+    // the right to list it. The effective user's rights, as open() will meet them.
+    else if (::faccessat(AT_FDCWD, nom.constData(), X_OK, AT_EACCESS) != 0)
+        erreur = errno;
+    if (erreur == 0)
+        return std::nullopt;
+    return QStringLiteral("Le dossier des fichiers du jeu, « %1 », ne peut pas être lu : %2.")
+        .arg(dossier, cause(erreur));
+}
+
+QString cause(int erreur)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("ses droits d'accès l'interdisent");
+    case ENOENT:
+        return QStringLiteral("il n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral("ce n'est pas un dossier");
+    case ELOOP:
+        return QStringLiteral("ses liens symboliques tournent en rond");
+    case ENAMETOOLONG:
+        return QStringLiteral("son nom est trop long");
+    default:
+        break;
+    }
+    return QStringLiteral("le système refuse de l'ouvrir (%1)")
+        .arg(QString::fromLocal8Bit(std::strerror(erreur)));
 }
 
 } // namespace fichiers

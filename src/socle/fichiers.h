@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace fichiers {
 
@@ -13,5 +14,24 @@ QString dossierProgramme(const QString &dossierExecutable);
 // `dossierProgramme`: "icons/hicolor" in it in the build tree, beside it once installed (the
 // data folder's "../icons/hicolor").
 QString dossierIcones(const QString &dossierProgramme);
+
+// Start-up: `dossier` becomes the folder every file of the program is read from, and the current
+// folder when it can be entered. Fixed for the run, as the current folder was.
+void entrerDans(const QString &dossier);
+
+// The folder entrerDans fixed, as an absolute path; empty before.
+QString dossierDonnees();
+
+// `nom` as an absolute path in the data folder: a bare file name is read there, never in the
+// folder the program was started from, whether or not the data folder could be entered. A path
+// that names its folder, or any name before entrerDans, is left as it is.
+QString chemin(const QString &nom);
+
+// Why the program cannot read files in `dossier`, as one French sentence that names the folder,
+// or nothing when it can.
+std::optional<QString> illisible(const QString &dossier);
+
+// The cause that sentence gives for a system error number.
+QString cause(int erreur);
 
 } // namespace fichiers

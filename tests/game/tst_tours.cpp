@@ -2,6 +2,7 @@
 #include "banc.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -219,8 +220,8 @@ void TestTours::partieJusquALaVictoire()
     QCOMPARE(pendantLaBoite.coup, QStringLiteral("Coup 39"));
 
     // Then the sound, played to its end, and the board frozen.
-    QCOMPARE(b.fabrique->journal(),
-             (QStringList{"open Paironde1.Wav", "play Paironde1.Wav", "close Paironde1.Wav"}));
+    const QString son = QDir(QStringLiteral(DOSSIER_DONNEES)).absoluteFilePath("Paironde1.Wav");
+    QCOMPARE(b.fabrique->journal(), (QStringList{"open " + son, "play " + son, "close " + son}));
     QVERIFY(b.carte(derniere)->isHidden());
     QVERIFY(b.carte(avantDerniere)->isHidden());
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 40"));

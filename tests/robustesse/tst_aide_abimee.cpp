@@ -3,6 +3,7 @@
 #include "banc.h"
 #include "fichiersabimes.h"
 #include "game/aide/pesee.h"
+#include "socle/fichiers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,10 +123,11 @@ void demanderAide(Banc &b, bool page, int boitesAvant = 0)
             QVERIFY(!fenetreAideVisible());
             QCOMPARE(b.boite.boites.size(), boitesAvant + demande);
             QCOMPARE(b.boite.boites.last().style, int(BoiteMessage::Information));
-            QCOMPARE(
-                b.boite.boites.last().texte,
-                QStringLiteral("Le fichier d'aide « Paironde.hlp » est introuvable ou illisible.\n"
-                               "Le jeu continue sans son aide."));
+            // Named in the data folder, where it was looked for.
+            QCOMPARE(b.boite.boites.last().texte,
+                     QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
+                                    "Le jeu continue sans son aide.")
+                         .arg(fichiers::chemin(QStringLiteral("Paironde.hlp"))));
         } else {
             QVERIFY(fenetreAideVisible());
             QCOMPARE(b.boite.boites.size(), boitesAvant);

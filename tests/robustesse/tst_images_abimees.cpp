@@ -2,6 +2,7 @@
 #include "banc.h"
 #include "fichiersabimes.h"
 #include "plateforme/images.h"
+#include "socle/fichiers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,9 +224,9 @@ void TestImagesAbimees::dessinDoubleTaille()
 {
     QFETCH(Degat, degat);
     DossierAbime dossier;
-    const QString dossierAvant = QDir::currentPath();
-    QDir::setCurrent(dossier.chemin());
-    auto retour = qScopeGuard([&] { QDir::setCurrent(dossierAvant); });
+    const QString dossierAvant = fichiers::dossierDonnees();
+    fichiers::entrerDans(dossier.chemin());
+    auto retour = qScopeGuard([&] { fichiers::entrerDans(dossierAvant); });
 
     // On a doubled screen a spoilt sharp drawing gives way to the icon itself.
     QVERIFY(dossier.abimer(QStringLiteral("Jaune@2x.png"), degat));

@@ -49,7 +49,9 @@ QStringList gagnerAvecLeSon(const QString &dossier)
         return {QStringLiteral("the busy pointer stayed")};
 
     QString defaut;
-    const QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
+    QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
+    // The sound is named in its folder.
+    echecs.replaceInStrings(QDir(dossier).absoluteFilePath(Son), Son);
     if (!defaut.isEmpty())
         return {defaut};
 

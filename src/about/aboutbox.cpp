@@ -5,6 +5,7 @@
 #include "plateforme/controles.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/images.h"
+#include "plateforme/placement.h"
 #include "plateforme/polices.h"
 #include "socle/twips.h"
 
@@ -79,6 +80,7 @@ AboutBox::AboutBox()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Paironde v2.0"));
     setGeometry(fenetre);
+    placement::ajuster(this);
     setFixedSize(fenetre.size());
     fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
     controles::remplir(this, vertPale);

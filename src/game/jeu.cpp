@@ -14,6 +14,7 @@
 #include "plateforme/controles.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/images.h"
+#include "plateforme/placement.h"
 #include "plateforme/polices.h"
 #include "socle/fichiers.h"
 #include "socle/hasard.h"
@@ -123,6 +124,7 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
                 twips::enPixels(geometrie::HautEcran) - hauteurMenu,
                 twips::enPixels(geometrie::LargeurClient),
                 twips::enPixels(geometrie::HauteurClient) + hauteurMenu);
+    placement::ajuster(this);
 
     Form_Load(dossierProgramme);
 }

@@ -1,15 +1,19 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "banc.h"
+#include "plateforme/images.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -70,6 +74,9 @@ private slots:
     void imagesLuesAChaqueAffichage();
     void imagesManquantes();
     void captureDEcran();
+    void cadreAutourDeChaqueImage_data();
+    void cadreAutourDeChaqueImage();
+    void placeSurLEcran();
 };
 
 void TestFenetre::placesDesControles()
@@ -137,31 +144,41 @@ void TestFenetre::proprietesDesControles_data()
     QTest::addColumn<bool>("gras");
     QTest::addColumn<bool>("bordure");
     QTest::addColumn<QColor>("fond"); // invalid: transparent over the texture
+    // The face of a button and the colour of a caption, where the design gives them.
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("encre");
     QTest::addColumn<bool>("actif");
     const QColor creme(255, 255, 192);
+    const QColor gris(192, 192, 192);
+    const QColor noir(0, 0, 0);
     const QColor aucun;
     QTest::newRow("Option2") << "Option2"
-                             << "Difficile" << 0 << false << false << creme << false;
+                             << "Difficile" << 0 << false << false << creme << creme << aucun
+                             << false;
     QTest::newRow("Option1") << "Option1"
-                             << "Facile" << 0 << false << false << creme << true;
+                             << "Facile" << 0 << false << false << creme << creme << noir << true;
     QTest::newRow("Pause") << "Pause"
-                           << "Pause" << 16 << false << false << creme << true;
+                           << "Pause" << 16 << false << false << creme << creme << aucun << true;
     QTest::newRow("BoutonAide") << "BoutonAide"
-                                << "Tricher" << 0 << false << false << aucun << true;
-    QTest::newRow("BoutonNouvPartie") << "BoutonNouvPartie"
-                                      << "Recommencer" << 0 << false << false << aucun << true;
-    QTest::newRow("EtatAffichage(0)") << "EtatAffichage(0)"
-                                      << "" << 16 << true << true << aucun << true;
-    QTest::newRow("EtatAffichage(1)") << "EtatAffichage(1)"
-                                      << "" << 16 << true << true << aucun << true;
+                                << "Tricher" << 0 << false << false << aucun << aucun << aucun
+                                << true;
+    QTest::newRow("BoutonNouvPartie")
+        << "BoutonNouvPartie"
+        << "Recommencer" << 0 << false << false << aucun << gris << aucun << true;
+    QTest::newRow("EtatAffichage(0)")
+        << "EtatAffichage(0)"
+        << "" << 16 << true << true << aucun << aucun << aucun << true;
+    QTest::newRow("EtatAffichage(1)")
+        << "EtatAffichage(1)"
+        << "" << 16 << true << true << aucun << aucun << aucun << true;
     QTest::newRow("Label1") << "Label1"
-                            << "Pts" << 16 << true << false << creme << true;
+                            << "Pts" << 16 << true << false << creme << aucun << aucun << true;
     QTest::newRow("AfficheSco") << "AfficheSco"
-                                << "0" << 18 << true << true << aucun << true;
+                                << "0" << 18 << true << true << aucun << aucun << aucun << true;
     QTest::newRow("temps") << "temps"
-                           << "0:00:00" << 18 << true << true << aucun << true;
+                           << "0:00:00" << 18 << true << true << aucun << aucun << aucun << true;
     QTest::newRow("Coup") << "Coup"
-                          << "Coup 0" << 18 << true << true << aucun << true;
+                          << "Coup 0" << 18 << true << true << aucun << aucun << aucun << true;
 }
 
 void TestFenetre::proprietesDesControles()
@@ -172,7 +189,18 @@ void TestFenetre::proprietesDesControles()
     QFETCH(bool, gras);
     QFETCH(bool, bordure);
     QFETCH(QColor, fond);
+    QFETCH(QColor, face);
+    QFETCH(QColor, encre);
     QFETCH(bool, actif);
+    // On a dark desktop, where the colours the design gives are not those of the system.
+    const QPalette avant = QApplication::palette();
+    auto retour = qScopeGuard([&] { QApplication::setPalette(avant); });
+    QPalette sombre = avant;
+    sombre.setColor(QPalette::Window, QColor(40, 40, 40));
+    sombre.setColor(QPalette::Button, QColor(60, 60, 60));
+    sombre.setColor(QPalette::WindowText, Qt::white);
+    sombre.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(sombre);
     Banc b;
     auto *w = b.jeu->findChild<QWidget *>(nom);
     QVERIFY(w);
@@ -187,6 +215,10 @@ void TestFenetre::proprietesDesControles()
     QCOMPARE(w->autoFillBackground(), fond.isValid());
     if (fond.isValid())
         QCOMPARE(w->palette().color(QPalette::Window), fond);
+    if (face.isValid())
+        QCOMPARE(w->palette().color(QPalette::Button), face);
+    if (encre.isValid())
+        QCOMPARE(w->palette().color(QPalette::WindowText), encre);
     QVERIFY(b.jeu->font().families().contains(QStringLiteral("MS Sans Serif")));
     QVERIFY(w->font().families().contains(QStringLiteral("DejaVu Sans")));
 }
@@ -439,6 +471,80 @@ void TestFenetre::captureDEcran()
     }
     QCOMPARE(vues.size(), NbPairesParPartie);
     QVERIFY(faces.save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
+}
+
+void TestFenetre::cadreAutourDeChaqueImage_data()
+{
+    QTest::addColumn<QString>("vue");
+    QTest::newRow("back") << "back";
+    QTest::newRow("pressed back") << "pressed";
+    QTest::newRow("face") << "face";
+    QTest::newRow("stand-in") << "stand-in";
+}
+
+void TestFenetre::cadreAutourDeChaqueImage()
+{
+    QFETCH(QString, vue);
+    QTemporaryDir sansDos;
+    if (vue == QLatin1String("stand-in")) {
+        for (const QString &f : QDir(QStringLiteral(DOSSIER_DONNEES)).entryList(QDir::Files))
+            if (f != QStringLiteral("CARTE.Ico"))
+                QVERIFY(QFile::link(QStringLiteral(DOSSIER_DONNEES "/") + f, sansDos.filePath(f)));
+    }
+    Banc b(vue == QLatin1String("stand-in") ? sansDos.path() : QStringLiteral(DOSSIER_DONNEES));
+    const int c = 12;
+    if (vue == QLatin1String("pressed"))
+        b.appuyer(c);
+    else if (vue == QLatin1String("face"))
+        b.cliquer(c);
+    QVERIFY(b.carte(c)->montreRemplacant() == (vue == QLatin1String("stand-in")));
+    const QImage image = b.carte(c)->grab().toImage();
+    const QRect cadre = image.rect();
+    // A frame of one black pixel on each side...
+    for (int x = 0; x < cadre.width(); ++x)
+        for (int y : {0, cadre.height() - 1})
+            QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+    for (int y = 0; y < cadre.height(); ++y)
+        for (int x : {0, cadre.width() - 1})
+            QCOMPARE(image.pixelColor(x, y), QColor(Qt::black));
+    // ...and the picture stretched to all that is left inside it.
+    const QImage dedans = image.copy(cadre.adjusted(1, 1, -1, -1));
+    if (vue == QLatin1String("stand-in")) {
+        QCOMPARE(dedans.pixelColor(0, 0), QColor(0, 0, 160));
+        return;
+    }
+    QImage attendu(dedans.size(), dedans.format());
+    attendu.fill(Qt::black);
+    {
+        QPainter p(&attendu);
+        p.drawPixmap(attendu.rect(), images::charger(b.carte(c)->fichier(), 1));
+    }
+    QCOMPARE(dedans, attendu);
+    if (vue == QLatin1String("pressed"))
+        b.relacher(c);
+}
+
+void TestFenetre::placeSurLEcran()
+{
+    // Run on the usual screen, and on a 320x200 one (tst_fenetre_320x200).
+    Banc b;
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+    QWidget *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            about = w;
+    QVERIFY(about);
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    if (ecran.height() >= 600) {
+        // A screen that holds them leaves them at their design places.
+        QCOMPARE(b.jeu->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(65, 110));
+        QCOMPARE(about->geometry().topLeft(), QPoint(143, 29));
+    } else {
+        // Too small: their top left shows, the score and the buttons first.
+        QCOMPARE(b.jeu->geometry().topLeft(), ecran.topLeft());
+        QCOMPARE(about->geometry().topLeft(), ecran.topLeft());
+    }
+    about->close();
 }
 
 QTEST_MAIN(TestFenetre)

@@ -553,6 +553,8 @@ void Jeu::Carte_MouseUp(int index)
     if (tour.paire) {
         eloignerFocus(index, tour.precedente);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
+        m_partie.retirer(index);
+        m_partie.retirer(tour.precedente);
         Carte[index]->hide();
         Carte[tour.precedente]->hide();
         decrireCarte(index);

@@ -178,6 +178,11 @@ void TestPartie::paireAvecLaCarteDAvant()
     QVERIFY(t.paire);
     QCOMPARE(t.precedente, qint16(4));
     QCOMPARE(p.NbPaires(), qint16(1));
+    // Both stay on the board, face up, until the board hides them.
+    QVERIFY(p.surPlateau(4));
+    QVERIFY(p.surPlateau(5));
+    p.retirer(4);
+    p.retirer(5);
     QVERIFY(!p.surPlateau(4));
     QVERIFY(!p.surPlateau(5));
     QVERIFY(p.surPlateau(2));
@@ -200,7 +205,10 @@ void TestPartie::vingtPairesGagnent()
 {
     Partie p = partieRangee();
     for (int c = 0; c < NbCartes; ++c)
-        p.retourner(c);
+        if (p.retourner(c).paire) {
+            p.retirer(c);
+            p.retirer(c - 1);
+        }
     QCOMPARE(p.NbPaires(), qint16(20));
     QVERIFY(Partie::estGagnant(p.NbPaires()));
     QVERIFY(!Partie::estGagnant(19));
@@ -213,7 +221,10 @@ void TestPartie::nouvellePartieRemetLesCartesEtLesCoups()
 {
     Partie p = partieRangee();
     for (int c = 0; c < NbCartes; ++c)
-        p.retourner(c);
+        if (p.retourner(c).paire) {
+            p.retirer(c);
+            p.retirer(c - 1);
+        }
     const auto donne = p.PaireCarte();
     p.nouvellePartie();
     for (int c = 0; c < NbCartes; ++c)

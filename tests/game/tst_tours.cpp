@@ -178,6 +178,7 @@ void TestTours::partieJusquALaVictoire()
         bool cartesActives = false;
         bool horlogeEnMarche = false;
         bool tricheActive = false;
+        bool surLePlateau = false;
         qsizetype sons = -1;
         int anticipations = -1;
         QString coup;
@@ -193,6 +194,12 @@ void TestTours::partieJusquALaVictoire()
         pendantLaBoite.cartesActives = b.carte(derniere)->isEnabled();
         pendantLaBoite.horlogeEnMarche = minuterie->isActive();
         pendantLaBoite.tricheActive = bouton->isEnabled() && menu->isEnabled();
+        // Face up, so on the board still, also for a screen reader.
+        pendantLaBoite.surLePlateau = true;
+        for (int c : {derniere, avantDerniere})
+            pendantLaBoite.surLePlateau = pendantLaBoite.surLePlateau
+                && b.jeu->partie().surPlateau(c)
+                && !b.carte(c)->accessibleName().endsWith(QStringLiteral("retirée du plateau"));
         pendantLaBoite.sons = b.fabrique->journal().size();
         pendantLaBoite.anticipations = b.fabrique->anticipations();
         pendantLaBoite.coup = b.etiquette("Coup")->text();
@@ -214,6 +221,7 @@ void TestTours::partieJusquALaVictoire()
     QVERIFY(pendantLaBoite.cartesActives);
     QVERIFY(pendantLaBoite.horlogeEnMarche);
     QVERIFY(pendantLaBoite.tricheActive);
+    QVERIFY(pendantLaBoite.surLePlateau);
     QCOMPARE(pendantLaBoite.sons, 0);
     // The sound's devices get ready while the player reads the box, once.
     QCOMPARE(pendantLaBoite.anticipations, 1);
@@ -224,6 +232,10 @@ void TestTours::partieJusquALaVictoire()
     QCOMPARE(b.fabrique->journal(), (QStringList{"open " + son, "play " + son, "close " + son}));
     QVERIFY(b.carte(derniere)->isHidden());
     QVERIFY(b.carte(avantDerniere)->isHidden());
+    for (int c : {derniere, avantDerniere}) {
+        QVERIFY(!b.jeu->partie().surPlateau(c));
+        QVERIFY(b.carte(c)->accessibleName().endsWith(QStringLiteral("retirée du plateau")));
+    }
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 40"));
     QVERIFY(!minuterie->isActive());
     QVERIFY(!bouton->isEnabled());

@@ -37,8 +37,6 @@ Tour Partie::retourner(int carte)
     if (m_CarteRetournee != AucuneCarte && m_PaireCarte[carte] == m_PaireCarte[m_CarteRetournee]) {
         t.paire = true;
         ++m_NbPaires;
-        m_surPlateau[carte] = false;
-        m_surPlateau[m_CarteRetournee] = false;
     }
     m_CarteRetournee = static_cast<qint16>(carte);
     ++m_NbCoups;

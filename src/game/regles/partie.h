@@ -45,9 +45,12 @@ public:
     bool repond(int carte) const { return carte != m_CarteRetournee; }
 
     // Completes the turn of `carte` (after its face has been shown) and
-    // says what the board must do.
+    // says what the board must do. The cards of a pair stay on the board, face up, until the board
+    // hides them: after the win's box and sound for the last pair.
     Tour retourner(int carte);
 
+    // `carte` has left the board: the window has hidden it.
+    void retirer(int carte) { m_surPlateau[carte] = false; }
     bool surPlateau(int carte) const { return m_surPlateau[carte]; }
 
     static bool estGagnant(int score) { return score == NbPairesParPartie; }

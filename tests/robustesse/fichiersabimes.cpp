@@ -95,6 +95,8 @@ QString nomDegat(Degat d)
         return QStringLiteral("header cut");
     case Degat::Texte:
         return QStringLiteral("text");
+    case Degat::Latin1:
+        return QStringLiteral("Latin-1 text");
     case Degat::Binaire:
         return QStringLiteral("binary");
     case Degat::Dossier:
@@ -143,6 +145,11 @@ bool DossierAbime::abimer(const QString &fichier, Degat degat)
         return ecrire(cible, original.left(10));
     case Degat::Texte:
         return ecrire(cible, "Ceci n'est pas ce que le jeu attend ici.\nRien que du texte.\n");
+    case Degat::Latin1:
+        return ecrire(cible,
+                      "R\xe8gles du jeu : retrouvez les paires, carte apr\xe8s carte.\n"
+                      "Un d\xe9"
+                      "but de partie, une fin de partie.\n");
     case Degat::Binaire: {
         QByteArray bruit(4096, '\0');
         quint32 x = 2463534242u;

@@ -15,6 +15,8 @@ enum class Degat {
     EnTeteCoupe,
     // A few lines of text under the file's name.
     Texte,
+    // Such lines in Latin-1, not UTF-8: accents as single bytes ("é" as 0xE9), and no NUL.
+    Latin1,
     // Bytes that are neither text nor any known format.
     Binaire,
     Dossier,

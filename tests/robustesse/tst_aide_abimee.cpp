@@ -163,8 +163,9 @@ void TestAideAbimee::aideAbimee_data()
 {
     QTest::addColumn<Degat>("degat");
     QTest::addColumn<Attendu>("attendu");
-    for (Degat d : {Degat::Manquant, Degat::Vide, Degat::TresGrand, Degat::Binaire, Degat::PngGeant,
-                    Degat::Dossier, Degat::Peripherique, Degat::Tube})
+    // Latin-1 text has no NUL byte: only its decoding tells it from UTF-8.
+    for (Degat d : {Degat::Manquant, Degat::Vide, Degat::TresGrand, Degat::Binaire, Degat::Latin1,
+                    Degat::PngGeant, Degat::Dossier, Degat::Peripherique, Degat::Tube})
         QTest::addRow("%s", qPrintable(nomDegat(d))) << d << Attendu::Boite;
     // Plain text is no page, but it reads as help.
     QTest::addRow("%s", qPrintable(nomDegat(Degat::Texte))) << Degat::Texte << Attendu::Page;
@@ -263,6 +264,15 @@ void TestAideAbimee::aideHostile_data()
     QTest::newRow("wide table") << "<table><tr><td colspan=\"9999\">a</td></tr>"
             + repete("<tr><td>b</td></tr>", 10) + "</table>"
                                 << Attendu::Boite << QStringList() << 0;
+    // Each number under its own cap, 10,000 places in all: a table weighs rows times columns.
+    QTest::newRow("10 rows, a cell spanning 1000 columns")
+        << "<table><tr><td colspan=\"1000\">a</td></tr>" + repete("<tr><td>b</td></tr>", 9)
+            + "</table>"
+        << Attendu::Boite << QStringList() << 0;
+    QTest::newRow("10 rows, a cell spanning 100 columns")
+        << "<table><tr><td colspan=\"100\">a</td></tr>" + repete("<tr><td>b</td></tr>", 9)
+            + "</table>"
+        << Attendu::Page << QStringList() << 0;
     QTest::newRow("huge spacing") << "<table cellspacing=\"1000000000\"><tr><td>a</td></tr></table>"
                                   << Attendu::Boite << QStringList() << 0;
     QTest::newRow("huge padding in a style")
@@ -279,6 +289,14 @@ void TestAideAbimee::aideHostile_data()
                                      << Attendu::Page << QStringList() << 0;
     QTest::newRow("long word") << "<p>" + repete("m", 200000) + "</p>" << Attendu::Boite
                                << QStringList() << 0;
+    QTest::newRow("longest word") << "<p>" + repete("m", pesee::MotMax) + "</p>" << Attendu::Page
+                                  << QStringList() << 0;
+    QTest::newRow("longest word and a letter")
+        << "<p>" + repete("m", pesee::MotMax + 1) + "</p>" << Attendu::Boite << QStringList() << 0;
+    QTest::newRow("longest word of plain text")
+        << "Un mot : " + repete("m", pesee::MotMax) << Attendu::Page << QStringList() << 0;
+    QTest::newRow("longest word of plain text and a letter")
+        << "Un mot : " + repete("m", pesee::MotMax + 1) << Attendu::Boite << QStringList() << 0;
     QTest::newRow("long paragraph")
         << "<p>" + repete("mot ", 470000) + "</p>" << Attendu::Boite << QStringList() << 0;
     QTest::newRow("long line of plain text")

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,15 @@ void TestIcone::refuseCeQuiEstAbime_data()
     abimee("directory cut", [](QByteArray &o) { o.truncate(Entete - 1); });
     abimee("header cut", [](QByteArray &o) { o.truncate(Entete + 39); });
     abimee("mask cut by one byte", [](QByteArray &o) { o.chop(1); });
+    // The directory's length agrees, so only the bound on the mask can tell.
+    abimee("mask cut by one byte, and its length", [](QByteArray &o) {
+        o.chop(1);
+        poser32(o, 14, qFromLittleEndian<quint32>(o.constData() + 14) - 1);
+    });
+    abimee("mask cut by a row, and its length", [](QByteArray &o) {
+        o.chop(4);
+        poser32(o, 14, qFromLittleEndian<quint32>(o.constData() + 14) - 4);
+    });
     abimee("a cursor", [](QByteArray &o) { poser16(o, 2, 2); });
     abimee("reserved word set", [](QByteArray &o) { poser16(o, 0, 1); });
     abimee("two images", [](QByteArray &o) { poser16(o, 4, 2); });
@@ -181,7 +191,9 @@ void TestIcone::refuseCeQuiEstAbime_data()
 void TestIcone::refuseCeQuiEstAbime()
 {
     QFETCH(QByteArray, octets);
-    QVERIFY(icone::lire(octets).isNull());
+    // Exactly as long as the data: under the sanitizers, a byte read past them is caught.
+    const std::vector<char> exacts(octets.cbegin(), octets.cend());
+    QVERIFY(icone::lire(QByteArrayView(exacts.data(), qsizetype(exacts.size()))).isNull());
 
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());

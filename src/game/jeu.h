@@ -42,7 +42,7 @@ class Jeu : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Loads the window; `dossierProgramme` becomes the current directory.
+    // Loads the window; every file of the game is read from `dossierProgramme`.
     Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent = nullptr);
 
     const Partie &partie() const { return m_partie; }

@@ -35,7 +35,12 @@ QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
 {
     if (auto *a = b.jeu->findChild<QAction *>(nom))
         return entree(a);
-    return QAccessible::queryAccessibleInterface(b.jeu->findChild<QWidget *>(nom));
+    if (auto *w = b.jeu->findChild<QWidget *>(nom))
+        return QAccessible::queryAccessibleInterface(w);
+    for (QWidget *fenetre : QApplication::topLevelWidgets())
+        if (auto *w = fenetre->findChild<QWidget *>(nom))
+            return QAccessible::queryAccessibleInterface(w);
+    return nullptr;
 }
 
 // What any press on the window could change, as a player would see it.
@@ -99,13 +104,23 @@ QList<Pressable> pressables()
     const QString basculer = QAccessibleActionInterface::toggleAction();
     const QString montrer = QAccessibleActionInterface::showMenuAction();
     return {
-        {"BoutonNouvPartie", presser}, {"BoutonAide", presser},
-        {"Pause", basculer},           {"Pause", presser},
-        {"Option1", presser},          {"Carte", presser},
-        {"MenuFich", montrer},         {"MenuFichRecom", presser},
-        {"MenuFichTricher", presser},  {"MenuFichiNiv", montrer},
-        {"MenuFiciNivFac", presser},   {"MenuFichiQuitter", presser},
-        {"MenuPoit", montrer},         {"MenuPoitAProp", presser},
+        {"BoutonNouvPartie", presser},
+        {"BoutonAide", presser},
+        {"Pause", basculer},
+        {"Pause", presser},
+        {"Option1", presser},
+        {"Option2", presser},
+        {"Carte", presser},
+        {"BTN_OK", presser},
+        {"MenuFich", montrer},
+        {"MenuFichRecom", presser},
+        {"MenuFichTricher", presser},
+        {"MenuFichiNiv", montrer},
+        {"MenuFiciNivFac", presser},
+        {"MenuFichiNivDiff", presser},
+        {"MenuFichiQuitter", presser},
+        {"MenuPoit", montrer},
+        {"MenuPoitAProp", presser},
         {"MenuPoitAide", presser},
     };
 }
@@ -145,6 +160,9 @@ void TestPressionsBoite::rienSousUneBoite()
     // In a reveal, where Facile would give the cheat button back.
     if (controle == QLatin1String("Option1") || controle == QLatin1String("MenuFiciNivFac"))
         b.controle<QPushButton>("BoutonAide")->click();
+    // The About window is blocked as well.
+    if (controle == QLatin1String("BTN_OK"))
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
     // A card the press could turn: one on the board under the question; under the win box, the
     // other card of the last pair, face up with it.
     int carte = 7;

@@ -93,8 +93,9 @@ QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &tre
 
 QIcon iconeProgramme(const QPixmap &trenteDeux)
 {
-    return icone(fichiers::dossierIcones(QDir::currentPath()), QGuiApplication::desktopFileName(),
-                 trenteDeux);
+    // Beside the data folder, whether or not it could be made the current one.
+    return icone(fichiers::dossierIcones(fichiers::chemin(QStringLiteral("."))),
+                 QGuiApplication::desktopFileName(), trenteDeux);
 }
 
 } // namespace fenetres

@@ -17,8 +17,8 @@ void refuserEtats(QWidget *fenetre, Qt::WindowStates refuses);
 // theme folder `dossierIcones`, with `trenteDeux`, when it is not null, in place of the 32 px.
 QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux);
 
-// The same for the program's windows: its icons are found from the program's folder, which is
-// the current one, under the application's desktop file name.
+// The same for the program's windows: its icons are found from the program's data folder (the
+// current one before start-up has fixed it), under the application's desktop file name.
 QIcon iconeProgramme(const QPixmap &trenteDeux);
 
 } // namespace fenetres

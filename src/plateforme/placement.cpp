@@ -11,7 +11,8 @@ namespace placement {
 
 namespace {
 
-int leLong(int debut, int taille, int ecranDebut, int ecranTaille)
+// Where a window's edge starts along one of the screen's sides.
+int surUnCote(int debut, int taille, int ecranDebut, int ecranTaille)
 {
     if (taille > ecranTaille)
         return ecranDebut;
@@ -23,8 +24,8 @@ int leLong(int debut, int taille, int ecranDebut, int ecranTaille)
 QPoint place(const QRect &cadre, const QRect &ecran)
 {
     // decisions.md: a small screen shows the window's top left.
-    return {leLong(cadre.x(), cadre.width(), ecran.x(), ecran.width()),
-            leLong(cadre.y(), cadre.height(), ecran.y(), ecran.height())};
+    return {surUnCote(cadre.x(), cadre.width(), ecran.x(), ecran.width()),
+            surUnCote(cadre.y(), cadre.height(), ecran.y(), ecran.height())};
 }
 
 void ajuster(QWidget *fenetre)
@@ -41,9 +42,10 @@ void ajuster(QWidget *fenetre)
         ecran = QGuiApplication::primaryScreen();
     if (ecran == nullptr)
         return;
-    const QPoint decalage = place(cadre, ecran->availableGeometry()) - cadre.topLeft();
-    if (!decalage.isNull())
-        fenetre->setGeometry(fenetre->geometry().translated(decalage));
+    const QPoint voulue = place(cadre, ecran->availableGeometry());
+    // A move places the frame: the window manager puts its title bar on the screen too.
+    if (voulue != cadre.topLeft())
+        fenetre->move(voulue);
 }
 
 } // namespace placement

@@ -64,5 +64,5 @@ int main(int argc, char *argv[])
             fichiers::dossierProgramme(QCoreApplication::applicationDirPath()));
     boite.setParent(&jeu);
     jeu.show();
-    return app.exec();
+    return gstreamer.quitter(app.exec());
 }

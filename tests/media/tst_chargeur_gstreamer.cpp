@@ -130,7 +130,7 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
         QVERIFY(ecrire(module, contenu));
 
     ChargeurGStreamer chargeur({dossier.path()});
-    QVERIFY(!chargeur.creer());
+    QVERIFY(!chargeur.module().creer);
     // The boxes a missing sound output gives, and the player's game goes on.
     ChargeurGStreamer reel({QStringLiteral(DOSSIER_BUILD)});
     const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
@@ -160,7 +160,7 @@ void TestChargeurGStreamer::dossiersEssayesDansLeurOrdre()
     QVERIFY(ecrire(QDir(abime.path()).filePath(modulegstreamer::fichier), "abîmé"));
     ChargeurGStreamer chargeur(
         {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QCOMPARE(boitesDuSon(chargeur), QStringList());
 }
 
@@ -178,7 +178,7 @@ void TestChargeurGStreamer::jamaisLeDossierCourant()
         QVERIFY2(QDir::isAbsolutePath(d) && !d.startsWith(courant.path()), qPrintable(d));
     QVERIFY(QDir::setCurrent(courant.path()));
     ChargeurGStreamer chargeur(dossiers);
-    const modulegstreamer::Creer creer = chargeur.creer();
+    const modulegstreamer::Creer creer = chargeur.module().creer;
     QVERIFY(QDir::setCurrent(m_dossier.path()));
     QVERIFY(!creer);
 }
@@ -193,11 +193,11 @@ void TestChargeurGStreamer::anticipationSansAttente()
     ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
     chargeur.anticiper();
     chargeur.anticiper();
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QCOMPARE(boitesDuSon(chargeur), QStringList());
     // Announced again once loaded: nothing happens.
     chargeur.anticiper();
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
 }
 
 void TestChargeurGStreamer::chargementLongSansFigerLaBoucle_data()
@@ -221,7 +221,7 @@ void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
         chargeur.anticiper();
     Creation creation(signal);
     QCoreApplication::postEvent(&creation, new QEvent(QEvent::User));
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QVERIFY(creation.faite());
     qunsetenv("PAIRONDE_MODULE_LENT");
 }

@@ -11,11 +11,11 @@
 
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
 #include <dlfcn.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // What the loading thread leaves for the program: shared, so that a thread blocked for good
 // outlives its loader without harm.
@@ -67,16 +67,12 @@ ChargeurGStreamer::Module charger(const QStringList &dossiers)
 }
 
 // The plug-in scanners GStreamer started, children of one of the process's threads.
-void arreterScanners()
+std::vector<pid_t> scanners()
 {
-    DIR *taches = ::opendir("/proc/self/task");
-    if (taches == nullptr)
-        return;
-    while (const dirent *tache = ::readdir(taches)) {
-        if (tache->d_name[0] == '.')
-            continue;
-        QFile enfants(
-            QStringLiteral("/proc/self/task/%1/children").arg(QString::fromLatin1(tache->d_name)));
+    std::vector<pid_t> trouves;
+    const QDir taches(QStringLiteral("/proc/self/task"));
+    for (const QString &tache : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile enfants(taches.filePath(tache + QStringLiteral("/children")));
         if (!enfants.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray &mot : enfants.readAll().simplified().split(' ')) {
@@ -84,10 +80,10 @@ void arreterScanners()
             QFile nom(QStringLiteral("/proc/%1/comm").arg(enfant));
             if (enfant > 0 && nom.open(QIODevice::ReadOnly)
                 && nom.readAll().startsWith("gst-plugin-scan"))
-                ::kill(enfant, SIGKILL);
+                trouves.push_back(enfant);
         }
     }
-    ::closedir(taches);
+    return trouves;
 }
 
 } // namespace
@@ -156,7 +152,10 @@ int ChargeurGStreamer::quitter(int statut)
 {
     if (!m_demande || m_charge.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         return statut;
-    arreterScanners();
     std::fflush(nullptr);
+    const std::vector<pid_t> enfants = scanners();
+    // At the last moment: a scanner that dies makes GStreamer start another one.
+    for (const pid_t enfant : enfants)
+        ::kill(enfant, SIGKILL);
     ::_exit(statut);
 }

@@ -1,10 +1,11 @@
 // The process's limits, against what it uses now.
 #include "media/ressources.h"
 
+#include "socle/limites.h"
+
 #include <QByteArray>
 #include <QFile>
 
-#include <dirent.h>
 #include <sys/resource.h>
 
 namespace ressources {
@@ -33,28 +34,10 @@ bool memoireSousLimite(int limite, const char *champ, quint64 memoire)
     return utilisee < l.rlim_cur && l.rlim_cur - utilisee >= memoire;
 }
 
-// Without opening anything: with no descriptor left, the folder of descriptors could not be read.
-int descripteursOuverts()
-{
-    DIR *dossier = ::opendir("/proc/self/fd");
-    if (dossier == nullptr)
-        return -1;
-    int n = 0;
-    while (const dirent *entree = ::readdir(dossier))
-        if (entree->d_name[0] != '.')
-            ++n;
-    ::closedir(dossier);
-    // The folder's own descriptor.
-    return n - 1;
-}
-
 bool descripteursSousLimite(int descripteurs)
 {
-    rlimit l{};
-    if (::getrlimit(RLIMIT_NOFILE, &l) != 0 || l.rlim_cur == RLIM_INFINITY)
-        return true;
-    const int ouverts = descripteursOuverts();
-    return ouverts >= 0 && rlim_t(ouverts) + rlim_t(descripteurs) <= l.rlim_cur;
+    const int libres = limites::descripteursLibres();
+    return libres < 0 || libres >= descripteurs;
 }
 
 } // namespace

@@ -220,6 +220,8 @@ private slots:
     void arretEtReprise();
     void echangeContreUnTube_data();
     void echangeContreUnTube();
+    void tropPeuDeFichiersAuDemarrage_data();
+    void tropPeuDeFichiersAuDemarrage();
 
 private:
     // A home whose registry GStreamer has built: the cases that are not about the start begin
@@ -393,6 +395,34 @@ void TestSonDemarrage::echangeContreUnTube()
     // The sound played, or was found to be no file.
     if (fichier == u"Paironde1.Wav" && !issue.boitesMci.isEmpty())
         QCOMPARE(issue.boitesMci, troisBoites(ErreurMci::FichierIntrouvable));
+}
+
+void TestSonDemarrage::tropPeuDeFichiersAuDemarrage_data()
+{
+    QTest::addColumn<int>("limite");
+    // Standard input, output and error take three (with none left, the system cannot even load the
+    // program's libraries): one or three left, too few for the display and the event loop, where
+    // GLib would abort the program.
+    QTest::newRow("4 files") << 4;
+    QTest::newRow("6 files") << 6;
+}
+
+void TestSonDemarrage::tropPeuDeFichiersAuDemarrage()
+{
+    // One French line, status 1, and no window: the program cannot run at all.
+    QFETCH(int, limite);
+    QProcess p;
+    p.start(QStringLiteral("prlimit"),
+            {QStringLiteral("--nofile=%1").arg(limite), QStringLiteral("--"),
+             QStringLiteral(PROGRAMME)});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString erreur = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(erreur.startsWith(QStringLiteral("Paironde : ")) && erreur.count(u'\n') == 1
+                 && erreur.endsWith(u'\n') && !erreur.contains(QStringLiteral("GLib")),
+             qPrintable(erreur));
+    QVERIFY(p.readAllStandardOutput().isEmpty());
 }
 
 QTEST_MAIN(TestSonDemarrage)

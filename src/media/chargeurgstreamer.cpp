@@ -134,9 +134,9 @@ ChargeurGStreamer::Module ChargeurGStreamer::module()
     };
     if (pret())
         return m_etat->resultat;
+    // decisions.md: gstreamer's start has a time limit
     if (m_enRetard)
         return {nullptr, ErreurMci::DemarrageTropLong};
-    // decisions.md: the win sound's wait still draws the windows.
     auto restants = m_delai / pas;
     const attente::Fin fin = attente::attendreEnDessinant(
         [&] { return m_charge.wait_for(pas) == std::future_status::ready || --restants <= 0; });

@@ -1,5 +1,6 @@
 // What the process may still take from the system before a sound: a sound played past these
 // limits would make its libraries abort the whole program.
+// decisions.md: a sound that would not fit under the process's limits is not played
 #pragma once
 
 #include "media/erreurmci.h"

@@ -18,6 +18,7 @@ constexpr qint64 tailleRegistreMaximale = qint64(16) << 20;
 // GStreamer reads its list of plug-ins from the player's cache before anything else, with a
 // blocking open and no bound on its size: a pipe there would keep the start waiting for ever, and
 // gigabytes of it would be read into memory.
+// decisions.md: a spoilt list of gstreamer's plug-ins is not read
 bool registreLisible()
 {
     QStringList chemins;

@@ -2,7 +2,9 @@
 #include "socle/limites.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/resource.h>
 
@@ -26,15 +28,20 @@ int descripteursLibres()
     DIR *dossier = ::opendir("/proc/self/fd");
     if (dossier == nullptr)
         return 0;
-    rlim_t ouverts = 0;
-    while (const dirent *entree = ::readdir(dossier))
-        if (entree->d_name[0] != '.')
-            ++ouverts;
+    const int propre = ::dirfd(dossier);
+    // Only the numbers under the limit count: a new descriptor takes the lowest one free there,
+    // and one opened above it before the limit was lowered takes no room.
+    rlim_t pris = 0;
+    while (const dirent *entree = ::readdir(dossier)) {
+        char *fin = nullptr;
+        const unsigned long numero = std::strtoul(entree->d_name, &fin, 10);
+        if (entree->d_name[0] != '.' && *fin == '\0' && numero < limite.rlim_cur
+            && int(numero) != propre)
+            ++pris;
+    }
     ::closedir(dossier);
-    // The folder's own descriptor is free again.
-    --ouverts;
-    return ouverts >= limite.rlim_cur ? 0
-                                      : int(std::min<rlim_t>(limite.rlim_cur - ouverts, 1 << 30));
+    return pris >= limite.rlim_cur ? 0
+                                   : int(std::min<rlim_t>(limite.rlim_cur - pris, rlim_t(1) << 30));
 }
 
 int verifierAuDemarrage()

@@ -400,10 +400,10 @@ void TestSonDemarrage::echangeContreUnTube()
 void TestSonDemarrage::tropPeuDeFichiersAuDemarrage_data()
 {
     QTest::addColumn<int>("limite");
-    // Standard input, output and error take three (with none left, the system cannot even load the
-    // program's libraries): one or three left, too few for the display and the event loop, where
-    // GLib would abort the program.
-    QTest::newRow("4 files") << 4;
+    // Standard input, output and error take three, and the test's runner may leave one more open
+    // (with none left, the system cannot even load the program's libraries): one to three left,
+    // too few for the display and the event loop, where GLib would abort the program.
+    QTest::newRow("5 files") << 5;
     QTest::newRow("6 files") << 6;
 }
 

@@ -112,7 +112,7 @@ QStringList orphelins()
 // runs once the win's box is up.
 Issue gagner(const Maison &maison, const QString &donnees, const QStringList &limites = {},
              int delai = 20000, bool fermer = false, int borne = 60000,
-             const std::function<void(qint64 pid)> &pendant = {})
+             const std::function<void(qint64 pid)> &pendant = {}, const QString &sortie = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -125,9 +125,10 @@ Issue gagner(const Maison &maison, const QString &donnees, const QStringList &li
         env.remove(QLatin1String(v));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{donnees, QString::number(delai)};
-    if (fermer)
-        arguments.append(QStringLiteral("fermer"));
+    QStringList arguments{donnees, QString::number(delai),
+                          fermer ? QStringLiteral("fermer") : QStringLiteral("-")};
+    if (!sortie.isEmpty())
+        arguments.append(sortie);
     if (limites.isEmpty()) {
         p.start(QStringLiteral(GAIN_SONORE), arguments);
     } else {
@@ -204,6 +205,10 @@ bool ecrireSilence(const QString &chemin, quint32 secondes)
 }
 
 enum class Cache { Tube, Geant, GreffonBloquant };
+
+// The sleep of a paced output per buffer, in microseconds: about the length of a buffer of the
+// sound, so that it lasts its own length.
+constexpr int pasSortie = 100000;
 
 } // namespace
 Q_DECLARE_METATYPE(Cache)
@@ -337,19 +342,24 @@ void TestSonDemarrage::limites()
 
 void TestSonDemarrage::arretEtReprise()
 {
-    // Stopped, as by Ctrl+Z, for longer than the play's margin, while a sound of six seconds
-    // plays: resumed, it plays to its end without a box.
+    // Stopped, as by Ctrl+Z, for 30 s (well past the length and margin of the play), while a sound
+    // of six seconds plays: resumed, it plays to its end without a box.
     Maison maison;
     prete(maison);
     DossierAbime donnees;
     QVERIFY(donnees.abimer(QStringLiteral("Paironde1.Wav"), Degat::Manquant));
     QVERIFY(ecrireSilence(donnees.chemin(QStringLiteral("Paironde1.Wav")), 6));
-    const Issue issue = gagner(maison, donnees.chemin(), {}, 20000, false, 120000, [](qint64 pid) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        ::kill(pid_t(pid), SIGSTOP);
-        std::this_thread::sleep_for(std::chrono::seconds(15));
-        ::kill(pid_t(pid), SIGCONT);
-    });
+    // An output paced by its own sleeps, as a sound card is by its own clock: once resumed, what
+    // is left of the sound still takes its time, where a clock's output would catch up at once.
+    const Issue issue = gagner(
+        maison, donnees.chemin(), {}, 20000, false, 120000,
+        [](qint64 pid) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ::kill(pid_t(pid), SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+            ::kill(pid_t(pid), SIGCONT);
+        },
+        QStringLiteral("identity sleep-time=%1 ! fakesink sync=false").arg(pasSortie));
     QVERIFY2(defautDeFin(issue).isEmpty(), qPrintable(defautDeFin(issue)));
     QCOMPARE(issue.boitesMci, QStringList());
 }

@@ -1,8 +1,9 @@
 // A whole game won with the real sound on a silent output, in a process of its own that ends the
 // way the program does: for the tests that spoil the machine under it (caches, plug-ins, limits).
 // Each box is written on standard output as "titre | texte" as it opens.
-//   gain_sonore FOLDER DELAY_MS [fermer]
-// With "fermer", the window is asked to close while the win's box is up.
+//   gain_sonore FOLDER DELAY_MS [fermer|-] [OUTPUT]
+// With "fermer", the window is asked to close while the win's box is up. OUTPUT is the sound's
+// GStreamer output, a silent one that keeps real time unless given.
 #include "doubles/boiteenregistree.h"
 #include "doubles/hasardgraine.h"
 #include "doubles/horlogetest.h"
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
     HasardGraine hasard(7);
     ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)},
                                std::chrono::milliseconds(arguments.at(2).toInt()));
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
+    Mci mci(fabriqueGStreamer(chargeur, arguments.value(4, QStringLiteral("fakesink sync=true"))));
     LecteurMedia media(mci, boite);
     polices::charger();
     Jeu jeu(ServicesJeu{boite, horloge, hasard, media}, arguments.at(1));

@@ -398,13 +398,18 @@ void TestSonDemarrage::echangeContreUnTube()
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     });
-    const Issue issue = gagner(maison, donnees.chemin());
+    // A few games: a name opened again after its check lands on the pipe one time in a few.
+    QList<Issue> issues;
+    for (int partie = 0; partie < 3; ++partie)
+        issues.append(gagner(maison, donnees.chemin()));
     fin = true;
     echange.join();
-    QVERIFY2(defautDeFin(issue).isEmpty(), qPrintable(defautDeFin(issue)));
-    // The sound played, or was found to be no file.
-    if (fichier == u"Paironde1.Wav" && !issue.boitesMci.isEmpty())
-        QCOMPARE(issue.boitesMci, troisBoites(ErreurMci::FichierIntrouvable));
+    for (const Issue &issue : std::as_const(issues)) {
+        QVERIFY2(defautDeFin(issue).isEmpty(), qPrintable(defautDeFin(issue)));
+        // The sound played, or was found to be no file.
+        if (fichier == u"Paironde1.Wav" && !issue.boitesMci.isEmpty())
+            QCOMPARE(issue.boitesMci, troisBoites(ErreurMci::FichierIntrouvable));
+    }
 }
 
 void TestSonDemarrage::tropPeuDeFichiersAuDemarrage_data()

@@ -5,7 +5,6 @@
 #include "fichiersabimes.h"
 #include "media/erreurmci.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -184,24 +183,6 @@ QString defautDeFin(const Issue &issue, bool jusquAuBout = true)
     if (!issue.restants.isEmpty())
         return QStringLiteral("left behind: ") + issue.restants.join(u' ');
     return {};
-}
-
-bool ecrireSilence(const QString &chemin, quint32 secondes)
-{
-    const quint32 donnees = 22050 * 2 * secondes;
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream flux(&f);
-    flux.setByteOrder(QDataStream::LittleEndian);
-    flux.writeRawData("RIFF", 4);
-    flux << quint32(36 + donnees);
-    flux.writeRawData("WAVEfmt ", 8);
-    flux << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
-         << quint16(2) << quint16(16);
-    flux.writeRawData("data", 4);
-    flux << donnees;
-    return flux.status() == QDataStream::Ok && f.resize(f.pos() + donnees);
 }
 
 enum class Cache { Tube, Geant, GreffonBloquant };

@@ -13,6 +13,7 @@
 #include "socle/horloge.h"
 #include "socle/langue.h"
 #include "socle/lignecommande.h"
+#include "socle/limites.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
                    ligne.action == LigneCommande::Action::Erreur ? stderr : stdout);
         return ligne.statut;
     }
+
+    if (const int statut = limites::verifierAuDemarrage(); statut != 0)
+        return statut;
 
     // The window repaints a label each tick: through shared memory each small repaint costs a
     // round trip to the X server and a second wakeup; plain requests cost neither.
@@ -64,5 +68,5 @@ int main(int argc, char *argv[])
             fichiers::dossierProgramme(QCoreApplication::applicationDirPath()));
     boite.setParent(&jeu);
     jeu.show();
-    return app.exec();
+    return gstreamer.quitter(app.exec());
 }

@@ -2,19 +2,26 @@
 // most runs never play one, and the program then maps none of GStreamer's libraries.
 #pragma once
 
+#include "media/erreurmci.h"
 #include "media/modulegstreamer.h"
 
 #include <QStringList>
+#include <chrono>
 #include <future>
-#include <thread>
+#include <memory>
 
 class ChargeurGStreamer
 {
 public:
-    // The folders are tried in their order; the first whose module loads and starts is kept.
-    explicit ChargeurGStreamer(QStringList dossiers);
-    // Waits for a load still under way; the module itself stays loaded, as GStreamer cannot be
-    // stopped and started again.
+    // Long enough for GStreamer to build its list of plug-ins on a busy machine.
+    static constexpr std::chrono::milliseconds delaiParDefaut{20000};
+
+    // The folders are tried in their order; the first whose module loads and starts is kept. The
+    // first sound waits at most `delai` for the load.
+    explicit ChargeurGStreamer(QStringList dossiers,
+                               std::chrono::milliseconds delai = delaiParDefaut);
+    // A load still under way is left to itself: it may be blocked for good, and nothing waits for
+    // it. The module itself stays loaded, as GStreamer cannot be stopped and started again.
     ~ChargeurGStreamer();
     ChargeurGStreamer(const ChargeurGStreamer &) = delete;
     ChargeurGStreamer &operator=(const ChargeurGStreamer &) = delete;
@@ -27,17 +34,33 @@ public:
     // Starts loading the module and GStreamer on a thread of their own, so that a sound expected
     // soon does not wait for them; returns at once.
     void anticiper();
-    // The module's device maker, once the module is loaded and started; null when no folder
-    // holds a module that loads, or GStreamer does not start. Loads it first if need be; the
-    // windows go on being drawn while the load takes its time.
-    modulegstreamer::Creer creer();
+
+    struct Module
+    {
+        // The module's device maker; null when it cannot be had.
+        modulegstreamer::Creer creer = nullptr;
+        // Why there is none: PeripheriqueIndisponible when no folder holds a module that loads,
+        // or the cause GStreamer's start gave, or DemarrageTropLong.
+        ErreurMci erreur = ErreurMci::Aucune;
+        // A window was asked to close during the wait: the sound is given up without a word.
+        bool fermeture = false;
+    };
+    // Loads the module first if need be, waiting at most the loader's delay; the windows go on
+    // being drawn meanwhile. A load that was late once is not waited for again, but is taken if
+    // it has ended since.
+    Module module();
+
+    // The end of the program, with the status it ends with. When a load is still under way it may
+    // hold the dynamic loader's lock or have a plug-in scanner running: the scanner is stopped
+    // and the process ends at once, without the usual clean-up that could wait on that lock.
+    int quitter(int statut);
 
 private:
-    void charger();
+    struct Etat;
 
-    QStringList m_dossiers;
+    std::shared_ptr<Etat> m_etat;
+    std::chrono::milliseconds m_delai;
+    std::shared_future<void> m_charge;
     bool m_demande = false;
-    std::thread m_chargement;
-    std::future<void> m_charge;
-    modulegstreamer::Creer m_creer = nullptr;
+    bool m_enRetard = false;
 };

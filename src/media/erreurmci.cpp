@@ -46,6 +46,24 @@ QString texteErreurMci(quint32 code)
         return QStringLiteral("La lecture s'est arrêtée avant la fin du fichier.");
     case ErreurMci::AccesRefuse:
         return QStringLiteral("Le fichier ne peut pas être lu : ses droits d'accès l'interdisent.");
+    case ErreurMci::DemarrageImpossible:
+        return QStringLiteral(
+            "Le périphérique demandé n'est pas disponible : GStreamer ne démarre pas.");
+    case ErreurMci::DemarrageTropLong:
+        return QStringLiteral(
+            "Le périphérique demandé n'est pas disponible : GStreamer n'a pas démarré à temps.");
+    case ErreurMci::RegistreAbime:
+        return QStringLiteral(
+            "Le périphérique demandé n'est pas disponible : la liste des modules de GStreamer, "
+            "dans le cache de l'utilisateur, est endommagée.");
+    case ErreurMci::MemoireInsuffisante:
+        return QStringLiteral(
+            "Le périphérique demandé n'est pas disponible : la mémoire permise au programme ne "
+            "suffit pas.");
+    case ErreurMci::TropDeFichiersOuverts:
+        return QStringLiteral(
+            "Le périphérique demandé n'est pas disponible : le programme a trop de fichiers "
+            "ouverts.");
     }
     return QStringLiteral("Erreur inconnue du périphérique multimédia (code %1).").arg(code);
 }

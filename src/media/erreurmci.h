@@ -24,6 +24,14 @@ enum class ErreurMci : quint32 {
     LectureInterrompue = 16,
     // The file is there, but its permissions forbid reading it.
     AccesRefuse = 17,
+    // GStreamer's start failed, or did not end in time.
+    DemarrageImpossible = 18,
+    DemarrageTropLong = 19,
+    // GStreamer's list of plug-ins in the player's cache is no regular file of a plausible size.
+    RegistreAbime = 20,
+    // The process's limits leave too little for a sound.
+    MemoireInsuffisante = 21,
+    TropDeFichiersOuverts = 22,
 };
 
 // The text shown to the player; a code we never return still gets a generic text.

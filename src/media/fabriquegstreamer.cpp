@@ -1,6 +1,8 @@
 // The GStreamer device factory.
 #include "media/fabriquegstreamer.h"
 
+#include "media/ressources.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -10,15 +12,74 @@
 
 namespace {
 
-// Stands for every device when the module cannot be loaded.
-class PeripheriqueAbsent : public Peripherique
+// Stands for every device when the module cannot be had, or the file cannot be opened.
+class PeripheriqueEnEchec : public Peripherique
 {
 public:
-    ErreurMci ouvrir() override { return ErreurMci::PeripheriqueIndisponible; }
-    ErreurMci jouer(bool, bool) override { return ErreurMci::PeripheriqueIndisponible; }
+    explicit PeripheriqueEnEchec(ErreurMci erreur) : m_erreur(erreur) {}
+    ErreurMci ouvrir() override { return m_erreur; }
+    ErreurMci jouer(bool, bool) override { return m_erreur; }
+    void fermer() override {}
+    bool termine() const override { return true; }
+
+private:
+    ErreurMci m_erreur;
+};
+
+// A window is closing: the sound is given up, and no box stands in the way.
+class PeripheriqueMuet : public Peripherique
+{
+public:
+    ErreurMci ouvrir() override { return ErreurMci::Aucune; }
+    ErreurMci jouer(bool, bool) override { return ErreurMci::Aucune; }
     void fermer() override {}
     bool termine() const override { return true; }
 };
+
+ErreurMci erreurOuverture(int erreur)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM:
+        return ErreurMci::AccesRefuse;
+    case EMFILE:
+    case ENFILE:
+        return ErreurMci::TropDeFichiersOuverts;
+    case ENOMEM:
+        return ErreurMci::MemoireInsuffisante;
+    default:
+        return ErreurMci::FichierIntrouvable;
+    }
+}
+
+// The file open for reading, or why not. Without blocking, should the file have been swapped for
+// a pipe; and what is checked is what was opened, not what the name leads to by then.
+int ouvrirFichier(const QString &fichier, ErreurMci &erreur)
+{
+    const QByteArray chemin = QFile::encodeName(fichier);
+    struct stat etat
+    {
+    };
+    // decisions.md: an unreadable sound has its own error.
+    if (::stat(chemin.constData(), &etat) != 0) {
+        erreur = errno == EACCES ? ErreurMci::AccesRefuse : ErreurMci::FichierIntrouvable;
+        return -1;
+    }
+    const int descripteur
+        = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descripteur < 0) {
+        erreur = erreurOuverture(errno);
+        return -1;
+    }
+    // A pipe, a device or a folder is no sound.
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(descripteur);
+        erreur = ErreurMci::FichierIntrouvable;
+        return -1;
+    }
+    erreur = ErreurMci::Aucune;
+    return descripteur;
+}
 
 } // namespace
 
@@ -30,34 +91,32 @@ FabriqueGStreamer::FabriqueGStreamer(ChargeurGStreamer &chargeur, const QString 
 
 ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
 {
-    const QByteArray chemin = QFile::encodeName(fichier);
-    struct stat etat
-    {
-    };
-    // decisions.md: an unreadable sound has its own error.
-    if (::stat(chemin.constData(), &etat) != 0)
-        return errno == EACCES ? ErreurMci::AccesRefuse : ErreurMci::FichierIntrouvable;
-    // A pipe, a device or a folder is no sound.
-    if (!S_ISREG(etat.st_mode))
-        return ErreurMci::FichierIntrouvable;
-    // Without blocking, should the file have been swapped for a pipe since.
-    const int descripteur
-        = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descripteur < 0)
-        return errno == EACCES || errno == EPERM ? ErreurMci::AccesRefuse
-                                                 : ErreurMci::FichierIntrouvable;
-    ::close(descripteur);
-    return ErreurMci::Aucune;
+    ErreurMci erreur = ErreurMci::Aucune;
+    if (const int descripteur = ouvrirFichier(fichier, erreur); descripteur >= 0)
+        ::close(descripteur);
+    return erreur;
 }
 
 std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
                                                        const QString &fichier)
 {
-    if (const modulegstreamer::Creer creer = m_chargeur.creer())
-        return std::unique_ptr<Peripherique>(creer(type, fichier, m_sortieAudio, m_sortieVideo));
-    return std::make_unique<PeripheriqueAbsent>();
+    const ChargeurGStreamer::Module module = m_chargeur.module();
+    if (module.fermeture)
+        return std::make_unique<PeripheriqueMuet>();
+    if (!module.creer)
+        return std::make_unique<PeripheriqueEnEchec>(module.erreur);
+    // Past the process's limits GStreamer's libraries would abort the program.
+    if (const ErreurMci e
+        = ressources::suffisantes(ressources::memoireSon, ressources::descripteursSon);
+        e != ErreurMci::Aucune)
+        return std::make_unique<PeripheriqueEnEchec>(e);
+    ErreurMci erreur = ErreurMci::Aucune;
+    const int descripteur = ouvrirFichier(fichier, erreur);
+    if (descripteur < 0)
+        return std::make_unique<PeripheriqueEnEchec>(erreur);
+    return std::unique_ptr<Peripherique>(
+        module.creer(type, descripteur, m_sortieAudio, m_sortieVideo));
 }
-
 void FabriqueGStreamer::anticiper()
 {
     m_chargeur.anticiper();

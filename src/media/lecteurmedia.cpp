@@ -24,7 +24,7 @@ public:
     CurseurOccupe &operator=(const CurseurOccupe &) = delete;
 };
 
-// A name with blanks is quoted so that the command reads it as one word.
+// decisions.md: a file name with blanks is quoted in its command
 QString nomDansCommande(const QString &fichier)
 {
     const bool blanc

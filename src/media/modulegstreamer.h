@@ -12,15 +12,17 @@ namespace modulegstreamer {
 // The module's file, in each folder the program looks in.
 inline constexpr char fichier[] = "paironde-gstreamer.so";
 
-// Starts GStreamer; false when it cannot start. Called once, before any device is made, from
-// whichever thread loads the module.
+// Starts GStreamer; a code of ErreurMci, 0 once started. Called once, before any device is made,
+// from whichever thread loads the module.
 inline constexpr char nomDemarrer[] = "paironde_gstreamer_demarrer";
-using Demarrer = bool (*)();
+using Demarrer = quint32 (*)();
 
-// A device not yet opened, owned by the caller. An empty sortieAudio means the sound output the
-// machine offers; an empty sortieVideo, our own film window.
+// A device not yet opened, owned by the caller, that reads the file open on `descripteur`, which
+// it takes over: the very file that was checked, whatever its name leads to since. An empty
+// sortieAudio means the sound output the machine offers; an empty sortieVideo, our own film
+// window.
 inline constexpr char nomCreer[] = "paironde_gstreamer_creer";
-using Creer = Peripherique *(*)(TypePeripherique type, const QString &fichier,
-                                const QString &sortieAudio, const QString &sortieVideo);
+using Creer = Peripherique *(*)(TypePeripherique type, int descripteur, const QString &sortieAudio,
+                                const QString &sortieVideo);
 
 } // namespace modulegstreamer

@@ -4,6 +4,8 @@
 #include "doubles/boiteenregistree.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
+#include "media/ressources.h"
+#include "socle/limites.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,9 @@
 
 #include <cstdio>
 #include <grp.h>
+#include <optional>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +32,52 @@ bool refusable()
     return geteuid() != 0;
 }
 
+// A soft limit lowered for the time of one look, then given back.
+class LimiteAbaissee
+{
+public:
+    LimiteAbaissee(int ressource, rlim_t valeur) : m_ressource(ressource)
+    {
+        ::getrlimit(m_ressource, &m_avant);
+        rlimit l = m_avant;
+        l.rlim_cur = valeur;
+        m_posee = ::setrlimit(m_ressource, &l) == 0;
+    }
+    ~LimiteAbaissee() { ::setrlimit(m_ressource, &m_avant); }
+    LimiteAbaissee(const LimiteAbaissee &) = delete;
+    LimiteAbaissee &operator=(const LimiteAbaissee &) = delete;
+    bool posee() const { return m_posee; }
+
+private:
+    int m_ressource;
+    rlimit m_avant{};
+    bool m_posee = false;
+};
+
+quint64 tailleMemoire()
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : statut.readAll().split('\n'))
+        if (ligne.startsWith("VmSize:"))
+            return ligne.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    return 0;
+}
+
+// The number the next descriptor would take: a limit there leaves none, below every one open
+// under it.
+int premierLibre()
+{
+    const int d = ::dup(0);
+    ::close(d);
+    return d;
+}
+
+enum class Limite { Aucune, Memoire, Descripteurs };
+
 } // namespace
+Q_DECLARE_METATYPE(Limite)
 
 class TestAccesFichier : public QObject
 {
@@ -40,6 +89,9 @@ private slots:
     void acces_data();
     void acces();
     void sonInterditDonneSesTroisBoites();
+    void sansDescripteurLibre();
+    void ressourcesDUnSon_data();
+    void ressourcesDUnSon();
 
 private:
     QTemporaryDir m_dossier;
@@ -123,6 +175,47 @@ void TestAccesFichier::sonInterditDonneSesTroisBoites()
                      texte(ErreurMci::AliasInconnu) + " [Commande: close wave]"}));
     // Not taken for a spoilt file.
     QVERIFY(texte(ErreurMci::AccesRefuse) != texte(ErreurMci::FormatIllisible));
+}
+
+void TestAccesFichier::sansDescripteurLibre()
+{
+    // An intact file that cannot be opened for want of descriptors is neither missing nor spoilt.
+    const auto fabrique = fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink"));
+    ErreurMci e = ErreurMci::Aucune;
+    {
+        const LimiteAbaissee plein(RLIMIT_NOFILE, rlim_t(premierLibre()));
+        QVERIFY(plein.posee());
+        e = fabrique->acces(QStringLiteral("son.wav"));
+    }
+    QCOMPARE(e, ErreurMci::TropDeFichiersOuverts);
+}
+
+void TestAccesFichier::ressourcesDUnSon_data()
+{
+    QTest::addColumn<Limite>("limite");
+    QTest::addColumn<ErreurMci>("attendu");
+    QTest::newRow("room enough") << Limite::Aucune << ErreurMci::Aucune;
+    QTest::newRow("address space nearly used up")
+        << Limite::Memoire << ErreurMci::MemoireInsuffisante;
+    QTest::newRow("two descriptors left")
+        << Limite::Descripteurs << ErreurMci::TropDeFichiersOuverts;
+}
+
+void TestAccesFichier::ressourcesDUnSon()
+{
+    QFETCH(Limite, limite);
+    QFETCH(ErreurMci, attendu);
+    std::optional<LimiteAbaissee> abaissee;
+    if (limite == Limite::Memoire) {
+        abaissee.emplace(RLIMIT_AS, tailleMemoire() + (quint64(16) << 20));
+    } else if (limite == Limite::Descripteurs) {
+        abaissee.emplace(RLIMIT_NOFILE, rlim_t(premierLibre()) + 2);
+    }
+    QVERIFY(!abaissee || abaissee->posee());
+    const ErreurMci e
+        = ressources::suffisantes(ressources::memoireSon, ressources::descripteursSon);
+    abaissee.reset();
+    QCOMPARE(e, attendu);
 }
 
 int main(int argc, char *argv[])

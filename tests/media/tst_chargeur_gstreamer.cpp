@@ -6,10 +6,13 @@
 #include "media/lecteurmedia.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <sys/stat.h>
 
 namespace {
@@ -70,6 +73,8 @@ private slots:
     void dossiersEssayesDansLeurOrdre();
     void jamaisLeDossierCourant();
     void anticipationSansAttente();
+    void demarrageSansFin_data();
+    void demarrageSansFin();
     void chargementLongSansFigerLaBoucle_data();
     void chargementLongSansFigerLaBoucle();
     void dossiersDuProgramme_data();
@@ -130,7 +135,7 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
         QVERIFY(ecrire(module, contenu));
 
     ChargeurGStreamer chargeur({dossier.path()});
-    QVERIFY(!chargeur.creer());
+    QVERIFY(!chargeur.module().creer);
     // The boxes a missing sound output gives, and the player's game goes on.
     ChargeurGStreamer reel({QStringLiteral(DOSSIER_BUILD)});
     const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
@@ -160,7 +165,7 @@ void TestChargeurGStreamer::dossiersEssayesDansLeurOrdre()
     QVERIFY(ecrire(QDir(abime.path()).filePath(modulegstreamer::fichier), "abîmé"));
     ChargeurGStreamer chargeur(
         {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QCOMPARE(boitesDuSon(chargeur), QStringList());
 }
 
@@ -178,7 +183,7 @@ void TestChargeurGStreamer::jamaisLeDossierCourant()
         QVERIFY2(QDir::isAbsolutePath(d) && !d.startsWith(courant.path()), qPrintable(d));
     QVERIFY(QDir::setCurrent(courant.path()));
     ChargeurGStreamer chargeur(dossiers);
-    const modulegstreamer::Creer creer = chargeur.creer();
+    const modulegstreamer::Creer creer = chargeur.module().creer;
     QVERIFY(QDir::setCurrent(m_dossier.path()));
     QVERIFY(!creer);
 }
@@ -193,11 +198,48 @@ void TestChargeurGStreamer::anticipationSansAttente()
     ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
     chargeur.anticiper();
     chargeur.anticiper();
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QCOMPARE(boitesDuSon(chargeur), QStringList());
     // Announced again once loaded: nothing happens.
     chargeur.anticiper();
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
+}
+
+void TestChargeurGStreamer::demarrageSansFin_data()
+{
+    QTest::addColumn<bool>("fermer");
+    // Late: the sound gives up with its boxes, and a second one does not wait again.
+    QTest::newRow("late") << false;
+    // A window asked to close during the wait: the sound stops there, without a box.
+    QTest::newRow("closed meanwhile") << true;
+}
+
+void TestChargeurGStreamer::demarrageSansFin()
+{
+    // The slow module with nothing to end its start: it lasts thirty seconds. Neither the sound
+    // nor the loader's end waits for it.
+    QFETCH(bool, fermer);
+    qunsetenv("PAIRONDE_MODULE_LENT");
+    QElapsedTimer montre;
+    montre.start();
+    {
+        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_MODULE_LENT)},
+                                   std::chrono::milliseconds(fermer ? 60000 : 300));
+        QWindow fenetre;
+        if (fermer)
+            QCoreApplication::postEvent(&fenetre, new QCloseEvent);
+        const QStringList boites = boitesDuSon(chargeur);
+        if (fermer) {
+            QCOMPARE(boites, QStringList());
+        } else {
+            const QString texte
+                = texteErreurMci(static_cast<quint32>(ErreurMci::DemarrageTropLong));
+            QCOMPARE(boites.size(), 3);
+            QVERIFY2(boites[0].startsWith(texte), qPrintable(boites[0]));
+            QCOMPARE(boitesDuSon(chargeur), boites);
+        }
+    }
+    QVERIFY2(montre.elapsed() < 20000, "the sound or the loader waited for the start's end");
 }
 
 void TestChargeurGStreamer::chargementLongSansFigerLaBoucle_data()
@@ -221,7 +263,7 @@ void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
         chargeur.anticiper();
     Creation creation(signal);
     QCoreApplication::postEvent(&creation, new QEvent(QEvent::User));
-    QVERIFY(chargeur.creer());
+    QVERIFY(chargeur.module().creer);
     QVERIFY(creation.faite());
     qunsetenv("PAIRONDE_MODULE_LENT");
 }

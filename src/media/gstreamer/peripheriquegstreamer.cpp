@@ -3,11 +3,11 @@
 
 #include "media/gstreamer/sortiefenetre.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 
 #include <gst/gst.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,11 +31,11 @@ void libererElement(GstElement *element)
     gst_object_unref(element);
 }
 
-// Blanks and quotes in a file name would not survive a pipeline description, so the file is
-// set on the source by name.
-GstElement *pipelineSon(const QString &fichier, const QString &decodeur, const QString &sortie)
+// The source reads the descriptor the file was checked on: opening the file again by its name
+// could open whatever the name leads to by then, a pipe that blocks included.
+GstElement *pipelineSon(int descripteur, const QString &decodeur, const QString &sortie)
 {
-    const QString description = QStringLiteral("filesrc name=source ! ") + decodeur
+    const QString description = QStringLiteral("fdsrc name=source ! ") + decodeur
         + QStringLiteral(" ! audioconvert ! audioresample ! ") + sortie;
     GError *brute = nullptr;
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &brute);
@@ -44,7 +44,7 @@ GstElement *pipelineSon(const QString &fichier, const QString &decodeur, const Q
         return nullptr;
     }
     GstElement *source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
-    g_object_set(source, "location", QFile::encodeName(fichier).constData(), nullptr);
+    g_object_set(source, "fd", descripteur, nullptr);
     gst_object_unref(source);
     return pipeline;
 }
@@ -63,13 +63,10 @@ GstElement *sortieDecrite(const QString &description)
 
 // playbin copes with a film that has a sound track and with one that has none. With no
 // description of its own the picture goes to our window.
-GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
-                         const QString &sortieVideo, FenetreVideo &fenetre)
+GstElement *pipelineFilm(int descripteur, const QString &sortieAudio, const QString &sortieVideo,
+                         FenetreVideo &fenetre)
 {
-    GError *brute = nullptr;
-    gchar *uri = gst_filename_to_uri(QFile::encodeName(fichier).constData(), &brute);
-    if (const Erreur erreur{brute}; erreur || uri == nullptr)
-        return nullptr;
+    gchar *uri = g_strdup_printf("fd://%d", descripteur);
     GstElement *lecteur = gst_element_factory_make("playbin", nullptr);
     GstElement *audio = sortieDecrite(sortieAudio);
     GstElement *video = sortieVideo.isEmpty() ? sortieFenetre(fenetre) : sortieDecrite(sortieVideo);
@@ -86,9 +83,10 @@ GstElement *pipelineFilm(const QString &fichier, const QString &sortieAudio,
 
 } // namespace
 
-PeripheriqueGStreamer::PeripheriqueGStreamer(TypePeripherique type, const QString &fichier,
+PeripheriqueGStreamer::PeripheriqueGStreamer(TypePeripherique type, int descripteur,
                                              const QString &sortieAudio, const QString &sortieVideo)
-    : m_type(type), m_fichier(fichier), m_sortieAudio(sortieAudio), m_sortieVideo(sortieVideo)
+    : m_type(type), m_descripteur(descripteur), m_sortieAudio(sortieAudio),
+      m_sortieVideo(sortieVideo)
 {
     m_surveillance.setInterval(intervalleSurveillance);
     connect(&m_surveillance, &QTimer::timeout, this, &PeripheriqueGStreamer::surveiller);
@@ -97,16 +95,18 @@ PeripheriqueGStreamer::PeripheriqueGStreamer(TypePeripherique type, const QStrin
 PeripheriqueGStreamer::~PeripheriqueGStreamer()
 {
     fermer();
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
 }
 
 GstElement *PeripheriqueGStreamer::construirePipeline() const
 {
     switch (m_type) {
     case TypePeripherique::Onde:
-        return pipelineSon(m_fichier, QStringLiteral("wavparse ! decodebin"), m_sortieAudio);
+        return pipelineSon(m_descripteur, QStringLiteral("wavparse ! decodebin"), m_sortieAudio);
     case TypePeripherique::Sequenceur: {
         GstElement *pipeline = pipelineSon(
-            m_fichier, QStringLiteral("midiparse ! fluiddec name=synthe"), m_sortieAudio);
+            m_descripteur, QStringLiteral("midiparse ! fluiddec name=synthe"), m_sortieAudio);
         if (pipeline != nullptr && QFileInfo::exists(QString::fromLatin1(policeSonore))) {
             GstElement *synthe = gst_bin_get_by_name(GST_BIN(pipeline), "synthe");
             g_object_set(synthe, "soundfont", policeSonore, nullptr);
@@ -115,7 +115,7 @@ GstElement *PeripheriqueGStreamer::construirePipeline() const
         return pipeline;
     }
     case TypePeripherique::Video:
-        return pipelineFilm(m_fichier, m_sortieAudio, m_sortieVideo, *m_fenetre);
+        return pipelineFilm(m_descripteur, m_sortieAudio, m_sortieVideo, *m_fenetre);
     }
     return nullptr;
 }
@@ -126,6 +126,7 @@ ErreurMci PeripheriqueGStreamer::ouvrir()
         m_fenetre = std::make_unique<FenetreVideo>();
         connect(m_fenetre.get(), &FenetreVideo::fermee, this, &PeripheriqueGStreamer::terminer);
     }
+    rembobiner();
     GstElement *pipeline = construirePipeline();
     if (pipeline == nullptr) {
         m_fenetre.reset();
@@ -159,6 +160,8 @@ ErreurMci PeripheriqueGStreamer::jouer(bool attendre, bool pleinEcran)
         // Esc must reach the film, not the window that asked for it.
         m_fenetre->activateWindow();
     }
+    if (m_pipeline->arrete())
+        rembobiner();
     if (const ErreurMci e = m_pipeline->demarrer(); e != ErreurMci::Aucune) {
         arreter();
         return e;
@@ -200,4 +203,9 @@ void PeripheriqueGStreamer::arreter()
         m_fenetre->hide();
         m_fenetre->effacer();
     }
+}
+
+void PeripheriqueGStreamer::rembobiner() const
+{
+    ::lseek(m_descripteur, 0, SEEK_SET);
 }

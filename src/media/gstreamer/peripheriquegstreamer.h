@@ -15,7 +15,8 @@ class PeripheriqueGStreamer : public QObject, public Peripherique
     Q_OBJECT
 
 public:
-    PeripheriqueGStreamer(TypePeripherique type, const QString &fichier, const QString &sortieAudio,
+    // Reads the file open on `descripteur`, which it closes in the end.
+    PeripheriqueGStreamer(TypePeripherique type, int descripteur, const QString &sortieAudio,
                           const QString &sortieVideo);
     ~PeripheriqueGStreamer() override;
 
@@ -30,9 +31,11 @@ private:
     void surveiller();
     void terminer();
     void arreter();
+    // Back to the file's start, where the pipeline reads from.
+    void rembobiner() const;
 
     TypePeripherique m_type;
-    QString m_fichier;
+    int m_descripteur;
     QString m_sortieAudio;
     QString m_sortieVideo;
     // Declared before the pipeline, which must stop drawing into it before it goes.

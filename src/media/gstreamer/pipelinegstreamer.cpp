@@ -5,8 +5,6 @@
 
 #include <gst/gst.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -78,15 +76,14 @@ ErreurMci PipelineGStreamer::preparer()
         return erreurDe(attendreMessage(m_pipeline, 0, GST_MESSAGE_ERROR).get(),
                         ErreurMci::FormatIllisible);
     case GST_STATE_CHANGE_ASYNC: {
-        using Horloge = std::chrono::steady_clock;
-        const Horloge::time_point limite
-            = Horloge::now() + std::chrono::nanoseconds(gint64(delaiPreparation));
+        // Rounds, not the clock: a process stopped and resumed meanwhile has not waited.
+        auto restants = delaiPreparation / pasAttente;
         Message m;
         // A synthesiser loading its instruments takes seconds: the windows are drawn meanwhile,
         // and nothing else happens (decisions.md: the win sound's wait still draws the windows).
         const attente::Fin fin = attente::attendreEnDessinant([&] {
             m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
-            return m || Horloge::now() >= limite;
+            return m || --restants <= 0;
         });
         // A window is closing: what follows stops at once, and no box stands in its way.
         if (fin == attente::Fin::Fermeture)
@@ -112,21 +109,31 @@ ErreurMci PipelineGStreamer::demarrer()
 
 ErreurMci PipelineGStreamer::attendreFin()
 {
-    using Horloge = std::chrono::steady_clock;
-    // A header may claim any length; a year of sound keeps the sum within the clock's range.
-    constexpr gint64 dureeMaximale = gint64(365) * 24 * 3600 * GST_SECOND;
+    // A header may claim any length, and a stream may stall: the play gives up once the stream
+    // has gone a margin past its length, or has not moved on for as many rounds of the wait as
+    // the margin holds. The stream's own progress, not the clock: a process stopped and resumed
+    // meanwhile finds its sound where it left it.
     gint64 duree = 0;
-    const std::optional<Horloge::time_point> limite
-        = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0
-        ? std::optional(
-            Horloge::now()
-            + std::chrono::nanoseconds(std::min(duree, dureeMaximale) + gint64(margeLecture)))
-        : std::nullopt;
+    const bool dureeConnue
+        = gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duree) && duree > 0;
+    constexpr auto toursImmobiles = margeLecture / pasAttente;
+    auto immobiles = toursImmobiles;
+    gint64 derniere = -1;
     Message m;
     // decisions.md: the win sound's wait still draws the windows.
     const attente::Fin fin = attente::attendreEnDessinant([&] {
         m = attendreMessage(m_pipeline, pasAttente, GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
-        return m || (limite && Horloge::now() >= *limite);
+        if (m)
+            return true;
+        gint64 position = 0;
+        if (!gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &position))
+            return false;
+        if (position != derniere) {
+            derniere = position;
+            immobiles = toursImmobiles;
+        }
+        return --immobiles <= 0
+            || (dureeConnue && position > duree && position - duree > gint64(margeLecture));
     });
     // The player asked for a window to close: the sound stops there, which is no failure.
     if (fin == attente::Fin::Fermeture)
@@ -153,4 +160,11 @@ void PipelineGStreamer::arreter()
     const Bus bus = busDe(m_pipeline);
     gst_bus_set_flushing(bus.get(), TRUE);
     gst_bus_set_flushing(bus.get(), FALSE);
+}
+
+bool PipelineGStreamer::arrete() const
+{
+    GstState etat = GST_STATE_NULL;
+    gst_element_get_state(m_pipeline, &etat, nullptr, 0);
+    return etat == GST_STATE_NULL;
 }

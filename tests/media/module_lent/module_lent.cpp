@@ -8,20 +8,20 @@
 #include <thread>
 #include <unistd.h>
 
-extern "C" __attribute__((visibility("default"))) bool paironde_gstreamer_demarrer()
+extern "C" __attribute__((visibility("default"))) quint32 paironde_gstreamer_demarrer()
 {
     const char *signal = std::getenv("PAIRONDE_MODULE_LENT");
     // Bounded, so that a loader that never lets the file be made fails rather than hangs.
     for (int i = 0; i < 3000; ++i) {
         if (signal && ::access(signal, F_OK) == 0)
-            return true;
+            return quint32(ErreurMci::Aucune);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return quint32(ErreurMci::DemarrageImpossible);
 }
 
 extern "C" __attribute__((visibility("default"))) Peripherique *
-paironde_gstreamer_creer(TypePeripherique, const QString &, const QString &, const QString &)
+paironde_gstreamer_creer(TypePeripherique, int, const QString &, const QString &)
 {
     return nullptr;
 }

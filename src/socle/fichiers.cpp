@@ -14,11 +14,16 @@ namespace fichiers {
 
 namespace {
 
-// Written once by start-up, before any file is read; only the event loop's thread reads it.
+// Written once by start-up, before any file is read; only the event loop's thread reads them.
 QString &donnees()
 {
     static QString dossier;
     return dossier;
+}
+bool &entre()
+{
+    static bool oui = false;
+    return oui;
 }
 
 } // namespace
@@ -49,9 +54,7 @@ QString dossierIcones(const QString &dossierProgramme)
 void entrerDans(const QString &dossier)
 {
     donnees() = QDir(dossier).absolutePath();
-    // Nothing is read by a relative name any more; a folder that cannot be entered leaves the
-    // current folder as it was, and the start-up box says why.
-    QDir::setCurrent(donnees());
+    entre() = QDir::setCurrent(donnees());
 }
 
 QString dossierDonnees()
@@ -62,7 +65,10 @@ QString dossierDonnees()
 QString chemin(const QString &nom)
 {
     // decisions.md: files are read from the data folder only.
-    if (donnees().isEmpty() || nom.isEmpty() || QDir::isAbsolutePath(nom))
+    // Entered, the data folder is the current one and a bare name is read there, as the boxes
+    // and the sound's commands name it; not entered, a bare name would be read from wherever
+    // the program was started.
+    if (entre() || donnees().isEmpty() || nom.isEmpty() || QDir::isAbsolutePath(nom))
         return nom;
     return QDir(donnees()).filePath(nom);
 }

@@ -22,9 +22,10 @@ void entrerDans(const QString &dossier);
 // The folder entrerDans fixed, as an absolute path; empty before.
 QString dossierDonnees();
 
-// `nom` as an absolute path in the data folder: a bare file name is read there, never in the
-// folder the program was started from, whether or not the data folder could be entered. A path
-// that names its folder, or any name before entrerDans, is left as it is.
+// The name to open `nom` by so that it is read in the data folder, never in the folder the
+// program was started from: `nom` itself once the data folder is the current one, else its
+// absolute path in the data folder. A path that names its folder, or any name before
+// entrerDans, is left as it is.
 QString chemin(const QString &nom);
 
 // Why the program cannot read files in `dossier`, as one French sentence that names the folder,

@@ -342,10 +342,7 @@ void TestFenetre::demarrage()
 {
     Banc b;
     QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(DOSSIER_DONNEES)).absolutePath());
-    // Named in the data folder, so that no other folder's help is ever read.
-    QCOMPARE(
-        b.jeu->fichierAide(),
-        QDir(QStringLiteral(DOSSIER_DONNEES)).absoluteFilePath(QStringLiteral("Paironde.hlp")));
+    QCOMPARE(b.jeu->fichierAide(), QStringLiteral("Paironde.hlp"));
     QCOMPARE(b.jeu->TableIcones()[1], QStringLiteral("Jaune.Ico"));
     QCOMPARE(b.jeu->TableIcones()[13], QStringLiteral("Noirble.Ico"));
     QCOMPARE(b.jeu->TableIcones()[20], QStringLiteral("Vertfj.Ico"));

@@ -228,8 +228,8 @@ void TestTours::partieJusquALaVictoire()
     QCOMPARE(pendantLaBoite.coup, QStringLiteral("Coup 39"));
 
     // Then the sound, played to its end, and the board frozen.
-    const QString son = QDir(QStringLiteral(DOSSIER_DONNEES)).absoluteFilePath("Paironde1.Wav");
-    QCOMPARE(b.fabrique->journal(), (QStringList{"open " + son, "play " + son, "close " + son}));
+    QCOMPARE(b.fabrique->journal(),
+             (QStringList{"open Paironde1.Wav", "play Paironde1.Wav", "close Paironde1.Wav"}));
     QVERIFY(b.carte(derniere)->isHidden());
     QVERIFY(b.carte(avantDerniere)->isHidden());
     for (int c : {derniere, avantDerniere}) {

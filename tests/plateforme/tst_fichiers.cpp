@@ -140,27 +140,32 @@ void TestFichiers::cheminDansLesDonnees_data()
 {
     QTest::addColumn<QString>("donnees");
     QTest::addColumn<QString>("nom");
-    // Relative to the test's root; "/" starts a name given whole.
+    // Where the file is read, relative to the test's root; "/" starts a name given whole.
     QTest::addColumn<QString>("attendu");
+    // Whether the name is kept as it is, since the data folder is the current one.
+    QTest::addColumn<bool>("garde");
     QTest::newRow("a picture") << "usr/share/paironde"
                                << "CARTE.Ico"
-                               << "usr/share/paironde/CARTE.Ico";
+                               << "usr/share/paironde/CARTE.Ico" << true;
     QTest::newRow("in a folder of the data") << "usr/share/paironde"
                                              << "aide/image.png"
-                                             << "usr/share/paironde/aide/image.png";
-    // The current folder holds a CARTE.Ico: it is never the one read.
-    QTest::newRow("not the current folder's") << "vide"
-                                              << "CARTE.Ico"
-                                              << "vide/CARTE.Ico";
+                                             << "usr/share/paironde/aide/image.png" << true;
+    // The folder the program was started from holds a CARTE.Ico: it is never the one read.
+    QTest::newRow("not the starting folder's") << "vide"
+                                               << "CARTE.Ico"
+                                               << "vide/CARTE.Ico" << true;
     QTest::newRow("a folder that does not exist") << "absent"
                                                   << "CARTE.Ico"
-                                                  << "absent/CARTE.Ico";
+                                                  << "absent/CARTE.Ico" << false;
+    QTest::newRow("a file in the folder's place") << "ailleurs/CARTE.Ico"
+                                                  << "CARTE.Ico"
+                                                  << "ailleurs/CARTE.Ico/CARTE.Ico" << false;
     QTest::newRow("a name given whole") << "usr/share/paironde"
                                         << "/etc/hostname"
-                                        << "/etc/hostname";
+                                        << "/etc/hostname" << true;
     QTest::newRow("no name") << "usr/share/paironde"
                              << ""
-                             << "";
+                             << "" << true;
 }
 
 void TestFichiers::cheminDansLesDonnees()
@@ -168,21 +173,21 @@ void TestFichiers::cheminDansLesDonnees()
     QFETCH(QString, donnees);
     QFETCH(QString, nom);
     QFETCH(QString, attendu);
+    QFETCH(bool, garde);
     const QDir r(m_racine.path());
     const QString avant = QDir::currentPath();
     QVERIFY(QDir::setCurrent(r.filePath(QStringLiteral("ailleurs"))));
     // Given as the command line would, relative to where the program was started.
     fichiers::entrerDans(QStringLiteral("../") + donnees);
     const QString chemin = fichiers::chemin(nom);
-    // Wherever the program goes later, its files stay where they were.
-    QVERIFY(QDir::setCurrent(r.filePath(QStringLiteral("local"))));
-    QCOMPARE(fichiers::chemin(nom), chemin);
+    const QString lu = chemin.isEmpty() ? QString() : QFileInfo(chemin).absoluteFilePath();
     QDir::setCurrent(avant);
     QCOMPARE(fichiers::dossierDonnees(), r.filePath(donnees));
+    QCOMPARE(chemin == nom, garde);
+    QVERIFY(garde || QDir::isAbsolutePath(chemin));
     const QString voulu
         = attendu.isEmpty() || attendu.startsWith(u'/') ? attendu : r.filePath(attendu);
-    QCOMPARE(chemin, voulu);
-    QVERIFY(chemin.isEmpty() || QDir::isAbsolutePath(chemin));
+    QCOMPARE(lu, voulu);
 }
 
 void TestFichiers::dossierIllisible_data()

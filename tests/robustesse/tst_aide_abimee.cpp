@@ -123,7 +123,7 @@ void demanderAide(Banc &b, bool page, int boitesAvant = 0)
             QVERIFY(!fenetreAideVisible());
             QCOMPARE(b.boite.boites.size(), boitesAvant + demande);
             QCOMPARE(b.boite.boites.last().style, int(BoiteMessage::Information));
-            // Named in the data folder, where it was looked for.
+            // Named as it was looked for: by its full name when the data folder was not entered.
             QCOMPARE(b.boite.boites.last().texte,
                      QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
                                     "Le jeu continue sans son aide.")

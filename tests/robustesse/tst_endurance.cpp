@@ -137,10 +137,9 @@ private:
         if (m_banc.boite.boites.size() != 1
             || m_banc.boite.boites[0].titre != QStringLiteral("Bravo !"))
             return QStringLiteral("the win did not give exactly one Bravo box");
-        const QString son = QDir(QStringLiteral(DOSSIER_DONNEES))
-                                .absoluteFilePath(QStringLiteral("Paironde1.Wav"));
-        const QStringList attendu{QStringLiteral("open ") + son, QStringLiteral("play ") + son,
-                                  QStringLiteral("close ") + son};
+        const QStringList attendu{QStringLiteral("open Paironde1.Wav"),
+                                  QStringLiteral("play Paironde1.Wav"),
+                                  QStringLiteral("close Paironde1.Wav")};
         if (m_banc.fabrique->journal().size() != 3 * m_gagnees
             || m_banc.fabrique->journal().mid(3 * (m_gagnees - 1)) != attendu)
             return QStringLiteral("the win sound was not opened, played and closed once: %1")

@@ -49,9 +49,7 @@ QStringList gagnerAvecLeSon(const QString &dossier)
         return {QStringLiteral("the busy pointer stayed")};
 
     QString defaut;
-    QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
-    // The sound is named in its folder.
-    echecs.replaceInStrings(QDir(dossier).absoluteFilePath(Son), Son);
+    const QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
     if (!defaut.isEmpty())
         return {defaut};
 

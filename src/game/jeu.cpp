@@ -9,6 +9,7 @@
 #include "game/geometrie.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
+#include "plateforme/annonces.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/controles.h"
 #include "plateforme/images.h"
@@ -88,6 +89,9 @@ const std::array<Face, NbPairesParPartie + 1> Faces = {{
     {"ViolGri.Ico", "nuage gris sur fond violet"},
     {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
 }};
+
+const QString TexteRevelation = QStringLiteral("Toutes les faces sont visibles pour cinq secondes");
+const QString TexteFinRevelation = QStringLiteral("Les cartes sont de nouveau cachées");
 
 } // namespace
 
@@ -442,6 +446,10 @@ void Jeu::Carte_MouseUp(int index)
         return;
     mettreImage(index, faceDe(index));
     const Tour tour = m_partie.retourner(index);
+    accessibilite::annoncer(this, QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description));
+    if (tour.paire)
+        accessibilite::annoncer(
+            this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
     if (tour.paire) {
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         Carte[index]->hide();
@@ -522,6 +530,7 @@ void Jeu::BoutonAide_Click()
     case Triche::Effet::Reveler:
         appliquerTriche();
         Affiche();
+        accessibilite::annoncer(this, TexteRevelation);
         break;
     case Triche::Effet::Rien:
         appliquerTriche();
@@ -538,12 +547,14 @@ void Jeu::MenuFichTricher_Click()
     m_triche.cliquerMenu();
     appliquerTriche();
     Affiche();
+    accessibilite::annoncer(this, TexteRevelation);
 }
 
 void Jeu::Timer1_Timer()
 {
     Couvrir();
     m_triche.finRevelation();
+    accessibilite::annoncer(this, TexteFinRevelation);
 }
 
 void Jeu::Timer2_Timer()
@@ -602,6 +613,7 @@ void Jeu::nouvellePartie()
     // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
+    accessibilite::annoncer(this, QStringLiteral("Nouvelle partie"));
 }
 
 void Jeu::MenuFichiQuitter_Click()

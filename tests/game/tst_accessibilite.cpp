@@ -1,16 +1,20 @@
 // What a screen reader is told: every control's name and role, each card's place and state.
 #include "banc.h"
+#include "plateforme/annonces.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,30 @@ QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
     return interface(b.jeu->findChild<QWidget *>(nom));
 }
 
+// What a screen reader would hear of the announcements, in order.
+struct Oreille
+{
+    Oreille()
+    {
+        accessibilite::publier();
+        accessibilite::ecouter([this](const QString &t) { entendu.append(t); });
+    }
+    ~Oreille() { accessibilite::ecouter({}); }
+    // What was said since the last call, once the handlers have returned.
+    QStringList ecouter()
+    {
+        accessibilite::publier();
+        return std::exchange(entendu, {});
+    }
+    QStringList entendu;
+};
+
+// What a card's name says it shows.
+QString montre(QObject *carte)
+{
+    return nom(carte).section(QStringLiteral(" : "), 1);
+}
+
 bool aboutOuverte()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -64,6 +92,11 @@ private slots:
     void actionsCommeUnClic();
     void carteHorsDeJeuSansAction();
     void lesValeursSeLisent();
+    void ceQuiSAnnonce_data();
+    void ceQuiSAnnonce();
+    void laVictoireSAnnonceAvantSaBoite();
+    void uneAnnonceNeSeVoitPas();
+    void uneAnnonceParGestionnaire();
 };
 
 void TestAccessibilite::nomsEtRolesDesControles_data()
@@ -270,6 +303,203 @@ void TestAccessibilite::lesValeursSeLisent()
                      b.jeu->centralWidget()->mapTo(b.jeu.get(), QPoint(200, 3)));
     QTRY_VERIFY(
         nom(b.etiquette("EtatAffichage(1)")).startsWith(QStringLiteral("Heure courante : 12")));
+}
+
+void TestAccessibilite::ceQuiSAnnonce_data()
+{
+    QTest::addColumn<QString>("geste");
+    // What is heard after the gesture; "%face" is the face of the card turned, "%face2" that
+    // of its partner.
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("a card") << "card" << QStringList{"%face"};
+    QTest::newRow("a card and another") << "two cards" << QStringList{"%face", "%face2"};
+    QTest::newRow("a pair") << "pair" << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
+    QTest::newRow("the card turned last") << "same card" << QStringList{"%face"};
+    QTest::newRow("a card gone") << "card gone"
+                                 << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
+    QTest::newRow("pressed, then released") << "press" << QStringList{"%face"};
+    QTest::newRow("Tricher") << "reveal"
+                             << QStringList{"Toutes les faces sont visibles pour cinq secondes"};
+    QTest::newRow("menu Trichier twice")
+        << "menu reveal"
+        << QStringList{"Toutes les faces sont visibles pour cinq secondes",
+                       "Toutes les faces sont visibles pour cinq secondes"};
+    QTest::newRow("end of the reveal")
+        << "reveal end"
+        << QStringList{"Toutes les faces sont visibles pour cinq secondes",
+                       "Les cartes sont de nouveau cachées"};
+    QTest::newRow("new game") << "new game" << QStringList{"Nouvelle partie"};
+    QTest::newRow("new game refused") << "no new game" << QStringList{};
+    QTest::newRow("clock, pause, status line") << "quiet" << QStringList{};
+}
+
+void TestAccessibilite::ceQuiSAnnonce()
+{
+    QFETCH(QString, geste);
+    QFETCH(QStringList, attendu);
+    Banc b;
+    Oreille oreille;
+    const int a = 7;
+    const int p = b.partenaire(a);
+    const int autre = p == 8 ? 9 : 8;
+    QStringList entendu;
+    QString face, face2;
+    auto apres = [&] { entendu += oreille.ecouter(); };
+    if (geste == QLatin1String("card")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        apres();
+    } else if (geste == QLatin1String("two cards")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        apres();
+        b.cliquer(autre);
+        face2 = montre(b.carte(autre));
+        apres();
+    } else if (geste == QLatin1String("pair") || geste == QLatin1String("card gone")) {
+        b.cliquer(a);
+        face = face2 = montre(b.carte(a));
+        apres();
+        b.cliquer(p);
+        apres();
+        if (geste == QLatin1String("card gone")) {
+            // Hidden cards take no click, and a reader's press on one does nothing.
+            b.cliquer(p);
+            interface(b.carte(p))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(1);
+            apres();
+        }
+    } else if (geste == QLatin1String("same card")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        b.cliquer(a);
+        apres();
+    } else if (geste == QLatin1String("press")) {
+        // The pressed back is not news: the face is, once the card is released.
+        b.appuyer(a);
+        QCOMPARE(oreille.ecouter(), QStringList{});
+        b.relacher(a);
+        face = montre(b.carte(a));
+        apres();
+    } else if (geste == QLatin1String("reveal") || geste == QLatin1String("reveal end")) {
+        b.controle<QPushButton>("BoutonAide")->click();
+        apres();
+        if (geste == QLatin1String("reveal end")) {
+            b.jeu->Timer1_Timer();
+            apres();
+        }
+    } else if (geste == QLatin1String("menu reveal")) {
+        b.jeu->MenuFichTricher_Click();
+        apres();
+        b.jeu->MenuFichTricher_Click();
+        apres();
+    } else if (geste == QLatin1String("new game") || geste == QLatin1String("no new game")) {
+        b.boite.reponse
+            = geste == QLatin1String("new game") ? BoiteMessage::Oui : BoiteMessage::Non;
+        b.controle<QPushButton>("BoutonNouvPartie")->click();
+        apres();
+    } else if (geste == QLatin1String("quiet")) {
+        for (int k = 0; k < 3; ++k) {
+            b.horloge.avancer(std::chrono::seconds(1));
+            b.jeu->Minuterie4_Timer();
+        }
+        b.controle<QCheckBox>("Pause")->click();
+        QTest::mouseMove(b.jeu->windowHandle(), b.centre(9));
+        QTest::qWait(1);
+        apres();
+    } else {
+        QFAIL("no such gesture");
+    }
+    for (QString &t : attendu)
+        t.replace(QLatin1String("%face2"), face2).replace(QLatin1String("%face"), face);
+    QCOMPARE(entendu, attendu);
+}
+
+void TestAccessibilite::laVictoireSAnnonceAvantSaBoite()
+{
+    Banc b;
+    Oreille oreille;
+    b.jouerDesPaires(NbPairesParPartie - 1);
+    oreille.ecouter();
+    const auto [a, p] = pairesRestantes(b.jeu->partie()).first();
+    b.cliquer(a);
+    const QString face = montre(b.carte(a));
+    oreille.ecouter();
+    // Announced before the box opens, which holds the handler until the player answers.
+    QStringList avantLaBoite;
+    b.boite.pendant = [&] { avantLaBoite = oreille.ecouter(); };
+    b.cliquer(p);
+    QCOMPARE(avantLaBoite, QStringList{face + QStringLiteral(". Paire trouvée. Score : 20")});
+    QCOMPARE(b.boite.boites.last().titre, QStringLiteral("Bravo !"));
+    QCOMPARE(oreille.ecouter(), QStringList{});
+
+    // The box as a screen reader meets it: an alert named by its title, with its text.
+    const std::unique_ptr<QMessageBox> boite = BoiteMessageQt::preparer(
+        b.boite.boites.last().texte, b.boite.boites.last().style, b.boite.boites.last().titre);
+    QAccessibleInterface *i = interface(boite.get());
+    QCOMPARE(int(i->role()), int(QAccessible::AlertMessage));
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Bravo !"));
+    QStringList textes;
+    for (QLabel *l : boite->findChildren<QLabel *>())
+        textes << interface(l)->text(QAccessible::Name);
+    QVERIFY2(
+        textes.contains(QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer ")),
+        qPrintable(textes.join(u'|')));
+}
+
+void TestAccessibilite::uneAnnonceNeSeVoitPas()
+{
+    Banc b;
+    const QImage avant = b.jeu->grab().toImage();
+    for (int k = 0; k < 12; ++k) {
+        accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
+        accessibilite::publier();
+    }
+    QWidget *barre = b.jeu->findChild<QWidget *>(QStringLiteral("Annonces"));
+    QVERIFY(barre);
+    QAccessibleInterface *i = interface(barre);
+    QCOMPARE(int(i->role()), int(QAccessible::StatusBar));
+    // The last few stay for a reader still busy with them; each keeps its words.
+    QVERIFY(i->childCount() >= 2 && i->childCount() < 12);
+    QAccessibleInterface *derniere = i->child(i->childCount() - 1);
+    QCOMPARE(int(derniere->role()), int(QAccessible::Notification));
+    QCOMPARE(derniere->text(QAccessible::Name), QStringLiteral("annonce 11"));
+    QCOMPARE(i->child(i->childCount() - 2)->text(QAccessible::Name), QStringLiteral("annonce 10"));
+    QVERIFY(!derniere->state().invisible);
+    for (int k = 0; k < i->childCount(); ++k)
+        QVERIFY(i->child(k)->rect().isEmpty());
+    QVERIFY(barre->size().isEmpty());
+    QCOMPARE(barre->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(b.jeu->grab().toImage(), avant);
+    // Nothing of it is in the way of Tab.
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    for (int k = 0; k < 6; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!barre->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+void TestAccessibilite::uneAnnonceParGestionnaire()
+{
+    Banc b;
+    Oreille oreille;
+    // Said together: a second notification would cut the first short in the reader.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("un"));
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("deux"));
+    accessibilite::annoncer(b.jeu.get(), QString());
+    QCOMPARE(oreille.entendu, QStringList{});
+    QTRY_COMPARE(oreille.entendu, QStringList{QStringLiteral("un. deux")});
+    // A window gone before it could speak says nothing, and takes nothing down with it.
+    auto *fenetre = new QWidget;
+    fenetre->show();
+    accessibilite::annoncer(fenetre, QStringLiteral("perdu"));
+    delete fenetre;
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("trois"));
+    QTRY_COMPARE(oreille.entendu.size(), 2);
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -12,8 +12,10 @@ import bureau
 ORCA = bureau.outil("ORCA", "orca")
 SPEECH_DISPATCHER = bureau.outil("SPEECH_DISPATCHER", "speech-dispatcher")
 MODULE_MUET = os.environ.get("SPEECHD_DUMMY", "/usr/lib/speech-dispatcher-modules/sd_dummy")
-# "12:45:38.951598 - SPEECH OUTPUT: 'Screen reader on.'{'established': False}"
-PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*\})?$", re.M)
+# "12:45:38.951598 - SPEECH OUTPUT: 'Screen reader on.'{'established': False}"; a text of
+# several lines goes on, indented, on the lines after.
+PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{[^\n]*\})?$", re.M | re.S)
+SUITE = re.compile(r"\n +")
 
 
 def outils():
@@ -89,7 +91,7 @@ class Orca:
 
     def paroles(self):
         """Everything Orca has spoken so far, in order."""
-        return PAROLE.findall(self.texte())
+        return [SUITE.sub("\n", p) for p in PAROLE.findall(self.texte())]
 
     def marque(self):
         """Where the log stands: paroles_depuis(marque) gives what is spoken after it."""

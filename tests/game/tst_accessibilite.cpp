@@ -97,6 +97,7 @@ private slots:
     void laVictoireSAnnonceAvantSaBoite();
     void uneAnnonceNeSeVoitPas();
     void uneAnnonceParGestionnaire();
+    void aProposSeLitALOuverture();
 };
 
 void TestAccessibilite::nomsEtRolesDesControles_data()
@@ -500,6 +501,40 @@ void TestAccessibilite::uneAnnonceParGestionnaire()
     accessibilite::annoncer(b.jeu.get(), QStringLiteral("trois"));
     QTRY_COMPARE(oreille.entendu.size(), 2);
     QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
+}
+
+void TestAccessibilite::aProposSeLitALOuverture()
+{
+    Banc b;
+    b.jeu->MenuPoitAProp_Click();
+    QWidget *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            about = w;
+    QVERIFY(about);
+    // A dialog has its text read as it opens; a plain window would only have its title said.
+    QAccessibleInterface *i = interface(about);
+    QCOMPARE(int(i->role()), int(QAccessible::Dialog));
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Paironde v2.0"));
+    // What is read: the labels that label nothing. The panel's lines are in the contact text
+    // already, so they label their panel and are not read twice.
+    QStringList lus;
+    for (auto *l : about->findChildren<QLabel *>()) {
+        QAccessibleInterface *li = interface(l);
+        if (li->role() == QAccessible::StaticText && li->relations().isEmpty()
+            && !li->text(QAccessible::Name).isEmpty())
+            lus << li->text(QAccessible::Name);
+    }
+    QCOMPARE(lus.size(), 1);
+    QVERIFY(lus[0].contains(QStringLiteral("Tobrel KANDIZ")));
+    QVERIFY(lus[0].contains(QStringLiteral("Le jeu des paires")));
+    // The picture that Tab reaches says what it shows, and so do the two small ones.
+    for (const char *image : {"Picture2", "Image1", "Image2"}) {
+        auto *w = about->findChild<QWidget *>(QLatin1String(image));
+        QVERIFY(w);
+        QVERIFY2(!interface(w)->text(QAccessible::Name).isEmpty(), image);
+    }
+    about->close();
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -5,6 +5,7 @@
 #include "doubles/hasardgraine.h"
 #include "doubles/horlogetest.h"
 #include "game/aide/fenetreaide.h"
+#include "game/aide/pesee.h"
 #include "game/jeu.h"
 #include "media/commandemci.h"
 #include "media/lecteurmedia.h"
@@ -276,27 +277,24 @@ public:
         const QString plate = ("<p>" + phrase.repeated(5) + "</p>\n").repeated(2500);
         ecrire("plate", "<html><body>" + plate + "</body></html>");
         // Refused on its very last word: the whole text weighed for nothing.
-        ecrire("refus_fin", plate + QStringLiteral("m").repeated(FenetreAide::MotMax + 1));
+        ecrire("refus_fin", plate + QStringLiteral("m").repeated(pesee::MotMax + 1));
         ecrire("liste",
                "<ul>"
-                   + QStringLiteral("<li>Une ligne de liste</li>\n")
-                         .repeated(FenetreAide::PoidsMax - 1)
+                   + QStringLiteral("<li>Une ligne de liste</li>\n").repeated(pesee::PoidsMax - 1)
                    + "</ul>");
-        const QString pile = QStringLiteral("<div>x").repeated(FenetreAide::ProfondeurMax)
-            + QStringLiteral("</div>").repeated(FenetreAide::ProfondeurMax);
-        ecrire("profonde", pile.repeated(FenetreAide::PoidsMax / FenetreAide::ProfondeurMax));
+        const QString pile = QStringLiteral("<div>x").repeated(pesee::ProfondeurMax)
+            + QStringLiteral("</div>").repeated(pesee::ProfondeurMax);
+        ecrire("profonde", pile.repeated(pesee::PoidsMax / pesee::ProfondeurMax));
         // Three tables deep, the innermost grid as large as the weight allows.
         const QString cellules = QStringLiteral("<tr><td>a</td><td>b</td></tr>").repeated(80);
         ecrire("tableaux",
                QStringLiteral("<table><tr><td>").repeated(2) + "<table>" + cellules + "</table>"
                    + QStringLiteral("</td></tr></table>").repeated(2));
         ecrire("paragraphe",
-               "<p>" + QStringLiteral("mot ").repeated(FenetreAide::ParagrapheMax / 4 - 4)
-                   + "</p>");
+               "<p>" + QStringLiteral("mot ").repeated(pesee::ParagrapheMax / 4 - 4) + "</p>");
         ecrire("imbriquee", QStringLiteral("<ul><li>x").repeated(60000));
         ecrire("mots",
-               ("<p>" + (QStringLiteral("m").repeated(FenetreAide::MotMax) + u' ').repeated(60)
-                + "</p>")
+               ("<p>" + (QStringLiteral("m").repeated(pesee::MotMax) + u' ').repeated(60) + "</p>")
                    .repeated(120));
     }
     QString chemin(const char *nom) const { return m_dossier.filePath(QLatin1String(nom)); }

@@ -3,7 +3,7 @@
 # library; socle/ uses nothing of ours, plateforme/ and the rules socle/ alone, media/, about/
 # and the help window the two ground floors, the GStreamer back end those and the media layer
 # it serves; the main window and main.cpp use all. Each include that climbs is printed with its
-# file and line.
+# file and line, as is each include of GStreamer outside its back end.
 # usage: inclusions.sh SRC_DIR
 set -euo pipefail
 src=$1
@@ -45,4 +45,11 @@ verifier media socle plateforme
 verifier media/gstreamer socle plateforme media
 verifier about socle plateforme
 verifier game/aide socle plateforme
+
+# GStreamer and GLib are included by its back end alone.
+while IFS=: read -r fichier numero texte; do
+  [[ $fichier == "$src/media/gstreamer/"* ]] && continue
+  echo "$fichier:$numero: includes GStreamer or GLib outside media/gstreamer/"
+  statut=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](gst|glib|gio|gobject)[/.-]' "$src" || true)
 exit $statut

@@ -13,7 +13,7 @@ arbre() {
   printf '#include <QString>\n#include "socle/hasard.h"\n' >"$travail/src/socle/twips.h"
   printf '#include "socle/twips.h"\n#include <QWidget>\n' >"$travail/src/plateforme/images.h"
   printf '#include "media/mci.h"\n#include "plateforme/boitemessage.h"\n' >"$travail/src/media/mci.h"
-  printf '#include "media/peripherique.h"\n#include "plateforme/attente.h"\n' \
+  printf '#include "media/peripherique.h"\n#include <gst/gst.h>\n' \
     >"$travail/src/media/gstreamer/sortieaudio.h"
   printf '#include "glissement.h"\n#include <plateforme/images.h>\n' >"$travail/src/about/aboutbox.h"
   printf '#include "socle/horloge.h"\n#include "game/regles/triche.h"\n' >"$travail/src/game/regles/partie.h"
@@ -35,6 +35,8 @@ cas=(
   'media/mci.h|#include "about/aboutbox.h"'
   'media/mci.h|#include "media/gstreamer/sortieaudio.h"'
   'media/mci.h|  #  include "game/jeu.h"'
+  'media/mci.h|#include <gst/gst.h>'
+  'plateforme/images.h|#include <glib.h>'
   'media/gstreamer/sortieaudio.h|#include "game/jeu.h"'
   'about/aboutbox.h|#include "media/mci.h"'
   'about/aboutbox.h|#include "../game/jeu.h"'

@@ -2,6 +2,7 @@
 // without touching any file but the help's own pictures, and the game plays on.
 #include "banc.h"
 #include "fichiersabimes.h"
+#include "game/aide/pesee.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,10 +240,9 @@ void TestAideAbimee::aideHostile_data()
     QTest::newRow("deep nesting") << repete("<ul><li>x", 5000) + repete("</li></ul>", 5000)
                                   << Attendu::Boite << QStringList() << 0;
     // The tree as deep as allowed, html and body included, then one more.
-    QTest::newRow("deepest allowed")
-        << "<html><body>" + repete("<div>x", FenetreAide::ProfondeurMax - 2) << Attendu::Page
-        << QStringList() << 0;
-    QTest::newRow("one deeper") << "<html><body>" + repete("<div>x", FenetreAide::ProfondeurMax - 1)
+    QTest::newRow("deepest allowed") << "<html><body>" + repete("<div>x", pesee::ProfondeurMax - 2)
+                                     << Attendu::Page << QStringList() << 0;
+    QTest::newRow("one deeper") << "<html><body>" + repete("<div>x", pesee::ProfondeurMax - 1)
                                 << Attendu::Boite << QStringList() << 0;
     QTest::newRow("nesting through quotes and names")
         << repete("<ul title=\"</ul>\"><li title='</li>'><B>x", 30) << Attendu::Boite

@@ -14,17 +14,6 @@ public:
     // Biggest help file read; anything longer is not ours.
     static constexpr qint64 TailleMax = 2 * 1024 * 1024;
 
-    // What Qt lays out in a moment; a help text beyond any of these is refused before Qt reads
-    // it. Qt's time grows with the square of the nesting depth, of a list's length and of an
-    // unbroken word, and doubles with each table inside a table.
-    // The weight: each element counts 1, 2 inside a table, 4 inside a table in a table and so
-    // on, and each place of a table's grid counts as much as the table.
-    static constexpr int PoidsMax = 3000;
-    static constexpr int ProfondeurMax = 64;
-    // Characters of one paragraph, and of one word with no space to break the line at.
-    static constexpr int ParagrapheMax = 64 * 1024;
-    static constexpr int MotMax = 256;
-
     // Pictures the help may show: files of its own folder, read and decoded within these.
     static constexpr qint64 ImageTailleMax = 4 * 1024 * 1024;
     static constexpr int ImageCoteMax = 2048;
@@ -36,7 +25,8 @@ public:
     explicit FenetreAide(LecteurFichiers &lecteur, QWidget *parent = nullptr);
 
     // Reads `fichier`; false when it is missing, empty, not UTF-8 text, not a file, too big or
-    // too heavy to lay out. Its pictures are looked for in its own folder.
+    // too heavy to lay out (the weigher of pesee.h decides). Its pictures are looked for in its own
+    // folder.
     bool charger(const QString &fichier);
 
 protected:

@@ -11,8 +11,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -98,7 +100,28 @@ private slots:
     void uneAnnonceNeSeVoitPas();
     void uneAnnonceParGestionnaire();
     void aProposSeLitALOuverture();
+    void lAideSeLitAuClavier();
+    void lAideSeFermeAuClavier_data();
+    void lAideSeFermeAuClavier();
 };
+
+namespace {
+
+// The help window, open and active, its caret at the start of the text.
+FenetreAide *ouvrirAide(Banc &b)
+{
+    b.jeu->activateWindow();
+    if (!QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation))
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    FenetreAide *aide = b.jeu->fenetreAide();
+    if (!aide || !QTest::qWaitFor([aide] { return QApplication::activeWindow() == aide; },
+                                  DelaiActivation))
+        return nullptr;
+    return aide;
+}
+
+} // namespace
 
 void TestAccessibilite::nomsEtRolesDesControles_data()
 {
@@ -535,6 +558,71 @@ void TestAccessibilite::aProposSeLitALOuverture()
         QVERIFY2(!interface(w)->text(QAccessible::Name).isEmpty(), image);
     }
     about->close();
+}
+
+void TestAccessibilite::lAideSeLitAuClavier()
+{
+    Banc b;
+    FenetreAide *aide = ouvrirAide(b);
+    QVERIFY(aide);
+    // The focus is in the text, and a screen reader follows its caret there.
+    QCOMPARE(QApplication::focusWidget(), aide);
+    QAccessibleTextInterface *texte = interface(aide)->textInterface();
+    QVERIFY(texte);
+    QCOMPARE(texte->cursorPosition(), 0);
+
+    // Each key moves the caret on through the text, and back.
+    const std::array<std::pair<Qt::Key, bool>, 5> touches{{
+        {Qt::Key_Down, true},
+        {Qt::Key_Right, true},
+        {Qt::Key_PageDown, true},
+        {Qt::Key_PageUp, false},
+        {Qt::Key_Up, false},
+    }};
+    int position = 0;
+    for (const auto &[touche, enAvant] : touches) {
+        QTest::keyClick(aide, touche);
+        const int nouvelle = texte->cursorPosition();
+        QVERIFY2(
+            enAvant ? nouvelle > position : nouvelle < position,
+            qPrintable(QStringLiteral("key %1: %2 -> %3").arg(touche).arg(position).arg(nouvelle)));
+        position = nouvelle;
+    }
+    QTest::keyClick(aide, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(texte->cursorPosition(), texte->characterCount());
+
+    // Tab goes from link to link, and Enter follows the one it is on.
+    QTest::keyClick(aide, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(aide, Qt::Key_Tab);
+    QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Le but du jeu"));
+    QTest::keyClick(aide, Qt::Key_Tab);
+    QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Retourner une carte"));
+    QCOMPARE(QApplication::focusWidget(), aide);
+    const int haut = aide->verticalScrollBar()->value();
+    QTest::keyClick(aide, Qt::Key_Return);
+    QTRY_VERIFY(aide->verticalScrollBar()->value() > haut);
+    QVERIFY(b.boite.boites.isEmpty());
+}
+
+void TestAccessibilite::lAideSeFermeAuClavier_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void TestAccessibilite::lAideSeFermeAuClavier()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    Banc b;
+    FenetreAide *aide = ouvrirAide(b);
+    QVERIFY(aide);
+    QTest::keyClick(aide, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+    QTRY_VERIFY(!b.jeu->fenetreAide());
+    // Esc there is the help window's: the main window asks nothing.
+    QVERIFY(b.boite.boites.isEmpty());
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -35,6 +36,18 @@ FenetreAide::FenetreAide(LecteurFichiers &lecteur, QWidget *parent)
     setOpenExternalLinks(false);
     resize(560, 480);
     connect(this, &QTextBrowser::anchorClicked, this, &FenetreAide::suivreLien);
+    // Read by the keyboard too: a caret that the arrows and the Page keys move through the text,
+    // which a screen reader follows line by line; Tab goes from link to link.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // The window is its text: opening it puts the focus there, at the start.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    // Esc or Ctrl+W closes it, as help windows do.
+    for (const QKeySequence &touche :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *raccourci = new QShortcut(touche, this);
+        connect(raccourci, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 bool FenetreAide::charger(const QString &fichier)

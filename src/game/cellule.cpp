@@ -5,16 +5,46 @@
 #include "plateforme/images.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 namespace {
+
+bool retourne(int touche)
+{
+    return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+std::optional<clavier::Direction> direction(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Right:
+        return clavier::Direction::Droite;
+    case Qt::Key_Left:
+        return clavier::Direction::Gauche;
+    case Qt::Key_Up:
+        return clavier::Direction::Haut;
+    case Qt::Key_Down:
+        return clavier::Direction::Bas;
+    default:
+        return std::nullopt;
+    }
+}
 
 // Screen readers meet a card as a button that can be pressed.
 class CelluleAccessible : public QAccessibleWidget
 {
 public:
     explicit CelluleAccessible(Cellule *c) : QAccessibleWidget(c, QAccessible::Button) {}
+    // The keys take the focus to a card on the board, though Tab and the mouse never do.
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.focusable = widget()->isEnabled() && widget()->isVisible();
+        return etat;
+    }
     QStringList actionNames() const override
     {
         if (widget()->isEnabled() && widget()->isVisible())
@@ -114,4 +144,63 @@ void Cellule::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
     emit relachee(m_index);
+}
+
+void Cellule::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (retourne(e->key())) {
+        e->accept();
+        // A key held down repeats its press: the card is pressed once, as by a long press of
+        // the mouse, and a second key changes nothing until the first is released.
+        if (e->isAutoRepeat() || m_toucheTenue)
+            return;
+        m_toucheTenue = e->key();
+        emit appuyee(m_index);
+        return;
+    }
+    if (const auto d = direction(e->key())) {
+        e->accept();
+        // The card pressed keeps the focus until its key is released, as it keeps the mouse.
+        if (!m_toucheTenue)
+            emit fleche(m_index, *d);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Cellule::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->isAutoRepeat() || e->key() != m_toucheTenue) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    relacherTouche();
+}
+
+void Cellule::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    // The held key's release will reach another control: the card takes it now, as a mouse
+    // release always reaches the card pressed.
+    if (m_toucheTenue)
+        relacherTouche();
+}
+
+void Cellule::relacherTouche()
+{
+    m_toucheTenue = 0;
+    emit relachee(m_index);
+}
+
+bool Cellule::focusNextPrevChild(bool suivant)
+{
+    // Tab from a card leaves the board; Qt also asks this of a card hidden or disabled with the
+    // focus.
+    emit sortie(suivant);
+    return true;
 }

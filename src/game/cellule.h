@@ -1,6 +1,8 @@
 // A picture cell of the board: shows its picture stretched inside a single border.
 #pragma once
 
+#include "game/clavier.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,16 +27,29 @@ public:
     void activer();
 
 signals:
+    // A press and a release of the mouse, or of Space or Enter while the card has the focus.
     void appuyee(int index);
     void relachee(int index);
+    // An arrow key while the card has the focus.
+    void fleche(int index, clavier::Direction direction);
+    // Tab or Shift+Tab on the card, or the card can no longer keep the focus.
+    void sortie(bool versLAvant);
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    void keyReleaseEvent(QKeyEvent *) override;
+    void focusOutEvent(QFocusEvent *) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
+    void relacherTouche();
+
     int m_index;
+    // The key that pressed the card and whose release turns it; 0 when none is held.
+    int m_toucheTenue = 0;
     QString m_fichier;
     QPixmap m_image;
     Remplacant m_remplacant = Remplacant::Aucun;

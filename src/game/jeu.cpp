@@ -4,6 +4,7 @@
 #include "about/aboutbox.h"
 #include "game/afficheur.h"
 #include "game/aide/fenetreaide.h"
+#include "game/cadrefocus.h"
 #include "game/cellule.h"
 #include "game/fond.h"
 #include "game/geometrie.h"
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -115,6 +117,7 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     creerControles();
     creerMenus();
     ordonnerFocus();
+    creerClavier();
 
     // The design places the client area; the menu bar sits above it.
     const int hauteurMenu = menuBar()->sizeHint().height();
@@ -332,6 +335,98 @@ void Jeu::ordonnerFocus()
     BoutonNouvPartie->setFocus();
 }
 
+void Jeu::creerClavier()
+{
+    m_cadreFocus = new CadreFocus(m_fond);
+    for (Cellule *c : Carte) {
+        connect(c, &Cellule::fleche, this, &Jeu::Carte_Fleche);
+        connect(c, &Cellule::sortie, this, &Jeu::quitterPlateau);
+    }
+    auto *f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(f6, &QShortcut::activated, this, &Jeu::basculerPlateau);
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &Jeu::selectionnerMenus);
+}
+
+std::array<QWidget *, 5> Jeu::controlesDuDessin() const
+{
+    return {BoutonNouvPartie, BoutonAide, Pause, Option1, Option2};
+}
+
+bool Jeu::surPlateau(int carte) const
+{
+    return !Carte[carte]->isHidden() && Carte[carte]->isEnabled();
+}
+
+void Jeu::basculerPlateau()
+{
+    const auto *cellule = qobject_cast<const Cellule *>(focusWidget());
+    if (cellule && cellule->parentWidget() == m_fond) {
+        const auto controles = controlesDuDessin();
+        const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
+            && m_focusHorsPlateau->isVisible();
+        QWidget *cible = retour ? m_focusHorsPlateau.data() : controles.front();
+        cible->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    const qint16 derniere = m_partie.CarteRetournee();
+    const auto dansLePlateau = [this](int c) { return surPlateau(c); };
+    const int carte = derniere != AucuneCarte && surPlateau(derniere)
+        ? derniere
+        : clavier::premiere(dansLePlateau);
+    if (carte < 0)
+        return;
+    const auto controles = controlesDuDessin();
+    m_focusHorsPlateau
+        = std::find(controles.begin(), controles.end(), focusWidget()) != controles.end()
+        ? focusWidget()
+        : nullptr;
+    Carte[carte]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Jeu::Carte_Fleche(int index, clavier::Direction direction)
+{
+    Carte[clavier::voisine(index, direction, [this](int c) { return surPlateau(c); })]->setFocus(
+        Qt::OtherFocusReason);
+}
+
+void Jeu::quitterPlateau(bool versLAvant)
+{
+    // The board stands between the last control of the design's Tab order and the first.
+    const auto controles = controlesDuDessin();
+    const auto peutPrendre = [](QWidget *w) { return w->isEnabled() && w->isVisible(); };
+    QWidget *cible = versLAvant ? *std::find_if(controles.begin(), controles.end(), peutPrendre)
+                                : *std::find_if(controles.rbegin(), controles.rend(), peutPrendre);
+    cible->setFocus(versLAvant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Jeu::eloignerFocus(int carte, int autre)
+{
+    // The window's focus, whether the window is active or not.
+    const QWidget *focus = focusWidget();
+    if (focus != Carte[carte] && (autre == AucuneCarte || focus != Carte[autre]))
+        return;
+    const int focalisee = focus == Carte[carte] ? carte : autre;
+    const int suivante = clavier::remplacante(focalisee, [this, carte, autre](int c) {
+        return c != carte && c != autre && surPlateau(c);
+    });
+    if (suivante >= 0)
+        Carte[suivante]->setFocus(Qt::OtherFocusReason);
+    else
+        quitterPlateau(true);
+}
+
+void Jeu::selectionnerMenus()
+{
+    // The menu bar takes the keyboard as for Alt pressed and released alone, and gives it back
+    // on Esc or on the same key again.
+    QWidget *cible = focusWidget() ? focusWidget() : this;
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &relache);
+}
+
 void Jeu::Form_Load(const QString &dossierProgramme)
 {
     m_fichierAide = QStringLiteral("Paironde.hlp");
@@ -451,6 +546,7 @@ void Jeu::Carte_MouseUp(int index)
         accessibilite::annoncer(
             this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
     if (tour.paire) {
+        eloignerFocus(index, tour.precedente);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         Carte[index]->hide();
         Carte[tour.precedente]->hide();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/aide/fenetreaide.h"
+#include "game/clavier.h"
 #include "game/regles/chronometre.h"
 #include "game/regles/partie.h"
 #include "game/regles/triche.h"
@@ -14,6 +15,7 @@
 
 class AboutBox;
 class BoiteMessage;
+class CadreFocus;
 class Cellule;
 class Fond;
 class Hasard;
@@ -97,6 +99,20 @@ private:
     QAction *entree(QMenu *menu, const char *nom, const QString &legende,
                     void (Jeu::*gestionnaire)(), const QKeySequence &raccourci = {});
     void ordonnerFocus();
+    // The keyboard on the board: F6 between the board and the design's controls, the arrows
+    // between its cards, Tab back to the controls; F10 for the menus.
+    void creerClavier();
+    void basculerPlateau();
+    void Carte_Fleche(int index, clavier::Direction direction);
+    void quitterPlateau(bool versLAvant);
+    // Before the pair of `carte` and `autre` leaves the board: a card of it that has the focus
+    // gives it to the next card left on the board.
+    void eloignerFocus(int carte, int autre);
+    void selectionnerMenus();
+    // Still on the board as the window shows it, and answering.
+    bool surPlateau(int carte) const;
+    // The controls of the design's Tab order, in that order.
+    std::array<QWidget *, 5> controlesDuDessin() const;
     void nouvellePartie();
     void ouvrirAide();
     void signalerImagesManquantes();
@@ -122,6 +138,9 @@ private:
     QHash<const QObject *, QString> m_textesEtat;
     QPointer<FenetreAide> m_aide;
     QPointer<AboutBox> m_aPropos;
+    // The control F6 took the focus from, to which F6 gives it back.
+    QPointer<QWidget> m_focusHorsPlateau;
+    CadreFocus *m_cadreFocus = nullptr;
 
     // The controls, named as on the window's design.
     Fond *m_fond = nullptr;

@@ -1,7 +1,10 @@
 """Debian's own screen reader, Orca, started against the test's buses with a silent speech
 server: what it speaks is read from its debug log."""
 
+import codecs
 import os
+import threading
+import tty
 import re
 import shutil
 import tempfile
@@ -16,6 +19,7 @@ MODULE_MUET = os.environ.get("SPEECHD_DUMMY", "/usr/lib/speech-dispatcher-module
 # several lines goes on, indented, on the lines after.
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{[^\n]*\})?$", re.M | re.S)
 SUITE = re.compile(r"\n +")
+ENTREE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 
 
 def outils():
@@ -54,13 +58,20 @@ class Orca:
         self._sortie = open(os.path.join(racine, "sortie"), "w+b")
         self._parole = None
         self._orca = None
+        self._maitre = self._esclave = None
+        self._copie = None
+        # The log grows by megabytes: it is read on from where it was left.
+        self._lu = 0
+        self._reste = ""
+        self._decodeur = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self._paroles = []
         try:
             self._parole = bureau.lancer(
                 [SPEECH_DISPATCHER, "-s", "-t", "0", "-C", reglages, "-S", socket,
                  "-P", os.path.join(racine, "speechd.pid"), "-L", racine],
                 env=self._env, stdout=self._sortie, stderr=self._sortie)
             bureau.attendre(lambda: os.path.exists(socket), 15, quoi="speech-dispatcher")
-            self._orca = bureau.lancer([ORCA, "--debug-file", self.journal], env=self._env,
+            self._orca = bureau.lancer([ORCA, "--debug-file", self._terminal()], env=self._env,
                                        stdout=self._sortie, stderr=self._sortie)
             bureau.attendre(self._pret, 60, pas=0.2, quoi="Orca to start")
         except AssertionError as echec:
@@ -71,6 +82,30 @@ class Orca:
         except BaseException:
             self.arreter()
             raise
+
+    def _terminal(self):
+        """Orca writes its log through Python's buffers, in blocks of kilobytes, which may wait
+        seconds for the next block: to a terminal it writes each line at once. A thread copies
+        what comes through into the log file."""
+        self._maitre, self._esclave = os.openpty()
+        # No translation of the line ends.
+        tty.setraw(self._esclave)
+        journal = open(self.journal, "wb", buffering=0)
+
+        def copier():
+            with journal:
+                while True:
+                    try:
+                        morceau = os.read(self._maitre, 65536)
+                    except OSError:
+                        return
+                    if not morceau:
+                        return
+                    journal.write(morceau)
+
+        self._copie = threading.Thread(target=copier, daemon=True)
+        self._copie.start()
+        return os.ttyname(self._esclave)
 
     def _pret(self):
         if self._orca.poll() is not None:
@@ -84,6 +119,24 @@ class Orca:
         except FileNotFoundError:
             return ""
 
+    def _lire(self):
+        try:
+            with open(self.journal, "rb") as journal:
+                journal.seek(self._lu)
+                nouveau = journal.read()
+        except FileNotFoundError:
+            return
+        self._lu += len(nouveau)
+        self._reste += self._decodeur.decode(nouveau)
+        # An entry is whole once the next one has begun.
+        fin = None
+        for entree in ENTREE.finditer(self._reste):
+            fin = entree.start()
+        if not fin:
+            return
+        complet, self._reste = self._reste[:fin], self._reste[fin:]
+        self._paroles += [SUITE.sub("\n", p) for p in PAROLE.findall(complet)]
+
     def sortie(self):
         self._sortie.flush()
         self._sortie.seek(0)
@@ -91,7 +144,8 @@ class Orca:
 
     def paroles(self):
         """Everything Orca has spoken so far, in order."""
-        return [SUITE.sub("\n", p) for p in PAROLE.findall(self.texte())]
+        self._lire()
+        return list(self._paroles)
 
     def marque(self):
         """Where the log stands: paroles_depuis(marque) gives what is spoken after it."""
@@ -113,6 +167,12 @@ class Orca:
     def arreter(self):
         bureau.arreter(self._orca)
         bureau.arreter(self._parole)
+        for fd in (self._esclave, self._maitre):
+            if fd is not None:
+                os.close(fd)
+        self._maitre = self._esclave = None
+        if self._copie:
+            self._copie.join(5)
         self.sortie_finale = self.sortie()
         self._sortie.close()
         self._dossier.cleanup()

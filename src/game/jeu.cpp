@@ -709,7 +709,7 @@ void Jeu::nouvellePartie()
     // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
-    accessibilite::annoncer(this, QStringLiteral("Nouvelle partie"));
+    accessibilite::annoncer(this, QStringLiteral("Nouvelle partie"), accessibilite::ApresLeFlot);
 }
 
 void Jeu::MenuFichiQuitter_Click()

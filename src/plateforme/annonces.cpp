@@ -105,6 +105,18 @@ std::function<void(const QString &)> &temoin()
     return t;
 }
 
+// One timer for all that is pending: the latest time asked for wins.
+QTimer &minuterie()
+{
+    static QPointer<QTimer> minuterie;
+    if (!minuterie) {
+        minuterie = new QTimer(QCoreApplication::instance());
+        minuterie->setSingleShot(true);
+        QObject::connect(minuterie, &QTimer::timeout, &publier);
+    }
+    return *minuterie;
+}
+
 BarreAnnonces *barreDe(QWidget *fenetre)
 {
     auto *barre = fenetre->findChild<BarreAnnonces *>(QString(), Qt::FindDirectChildrenOnly);
@@ -117,15 +129,16 @@ BarreAnnonces *barreDe(QWidget *fenetre)
 
 } // namespace
 
-void annoncer(QWidget *fenetre, const QString &texte)
+void annoncer(QWidget *fenetre, const QString &texte, std::chrono::milliseconds apres)
 {
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
     if (!fenetre || texte.isEmpty())
         return;
     std::deque<EnAttente> &attente = enAttente();
-    if (attente.empty())
-        QTimer::singleShot(0, QCoreApplication::instance(), &publier);
+    QTimer &t = minuterie();
+    if (!t.isActive() || t.remainingTimeAsDuration() < apres)
+        t.start(apres);
     if (attente.empty() || attente.back().fenetre != fenetre)
         attente.push_back({fenetre, {}});
     attente.back().textes.append(texte);
@@ -133,6 +146,7 @@ void annoncer(QWidget *fenetre, const QString &texte)
 
 void publier()
 {
+    minuterie().stop();
     std::deque<EnAttente> attente;
     attente.swap(enAttente());
     for (const EnAttente &a : attente) {

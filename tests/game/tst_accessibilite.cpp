@@ -524,6 +524,14 @@ void TestAccessibilite::uneAnnonceParGestionnaire()
     accessibilite::annoncer(b.jeu.get(), QStringLiteral("trois"));
     QTRY_COMPARE(oreille.entendu.size(), 2);
     QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
+
+    // Held back after a flood of changes, and what comes meanwhile goes with it.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("quatre"), accessibilite::ApresLeFlot);
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("cinq"));
+    QTest::qWait(20);
+    QCOMPARE(oreille.entendu.size(), 2);
+    QTRY_COMPARE(oreille.entendu.size(), 3);
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("quatre. cinq"));
 }
 
 void TestAccessibilite::aProposSeLitALOuverture()

@@ -465,7 +465,7 @@ QString Jeu::faceDe(int carte) const
     return m_TableIcones[m_partie.PaireCarte(carte)];
 }
 
-void Jeu::mettreImage(int carte, const QString &fichier)
+void Jeu::mettreImage(int carte, const QString &fichier, bool decrire)
 {
     Cellule::Remplacant remplacant = Cellule::Remplacant::Face;
     if (fichier == FichierDos)
@@ -475,7 +475,8 @@ void Jeu::mettreImage(int carte, const QString &fichier)
     if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte))
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
-    decrireCarte(carte);
+    if (decrire)
+        decrireCarte(carte);
 }
 
 void Jeu::decrireCarte(int carte)
@@ -489,10 +490,13 @@ void Jeu::decrireCarte(int carte)
         etat = QStringLiteral("face cachée");
     else
         etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
-    Carte[carte]->setAccessibleName(QStringLiteral("Carte rangée %1, colonne %2 : %3")
-                                        .arg(k.rangee + 1)
-                                        .arg(k.colonne + 1)
-                                        .arg(etat));
+    const QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
+                            .arg(k.rangee + 1)
+                            .arg(k.colonne + 1)
+                            .arg(etat);
+    // Each change is news to a screen reader; a name written again is not.
+    if (Carte[carte]->accessibleName() != nom)
+        Carte[carte]->setAccessibleName(nom);
 }
 
 void Jeu::ecrire(QLabel *etiquette, const QString &texte)
@@ -510,8 +514,11 @@ void Jeu::ecrire(QLabel *etiquette, const QString &texte)
 
 void Jeu::Melanger()
 {
-    m_partie.distribuer(m_services.hasard,
-                        [this](int carte, int paire) { mettreImage(carte, m_TableIcones[paire]); });
+    // The faces of the deal are covered before anything is drawn: a screen reader is not told
+    // them, nor flooded with forty names that nobody saw.
+    m_partie.distribuer(m_services.hasard, [this](int carte, int paire) {
+        mettreImage(carte, m_TableIcones[paire], false);
+    });
     Couvrir();
     setCaptionAfficheSco(QStringLiteral("0"));
 }

@@ -106,6 +106,15 @@ class LecteurOrca(bureau.CasBureau):
         def premiere(texte):
             return next(i for i, p in enumerate(paroles) if texte in p)
         self.assertLess(premiere("Paire trouvée. Score : 20"), premiere("Bravo !"), paroles[-10:])
+
+        # OK, then a new game on a board where every card comes back at once.
+        self.serveur.xdotool("key", "Return")
+        bureau.attendre(lambda: not self.serveur.fenetres("Bravo !"), 30, quoi="the win box to close")
+        marque = self.orca.marque()
+        self.jeu.touche("F2")
+        self.entendre("Voulez-vous vraiment recommencer ?", marque)
+        self.serveur.xdotool("key", "Return")
+        self.entendre("Nouvelle partie", marque, delai=30)
         self.assertLessEqual(touches, 200)
 
 

@@ -115,8 +115,9 @@ FenetreAide *ouvrirAide(Banc &b)
         return nullptr;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     FenetreAide *aide = b.jeu->fenetreAide();
-    if (!aide || !QTest::qWaitFor([aide] { return QApplication::activeWindow() == aide; },
-                                  DelaiActivation))
+    if (!aide
+        || !QTest::qWaitFor([aide] { return QApplication::activeWindow() == aide; },
+                            DelaiActivation))
         return nullptr;
     return aide;
 }

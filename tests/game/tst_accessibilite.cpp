@@ -600,12 +600,19 @@ void TestAccessibilite::lAideSeLitAuClavier()
     QTest::keyClick(aide, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(texte->cursorPosition(), texte->characterCount());
 
-    // Tab goes from link to link, and Enter follows the one it is on.
+    // Tab goes from link to link, each said as it is reached, and Enter follows the one it is
+    // on.
+    Oreille oreille;
     QTest::keyClick(aide, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(aide, Qt::Key_Tab);
     QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Le but du jeu"));
     QTest::keyClick(aide, Qt::Key_Tab);
     QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Retourner une carte"));
+    QTest::keyClick(aide, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(oreille.ecouter(),
+             (QStringList{QStringLiteral(
+                 "Le but du jeu, lien. Retourner une carte, lien. Le but du jeu, lien")}));
+    QTest::keyClick(aide, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), aide);
     const int haut = aide->verticalScrollBar()->value();
     QTest::keyClick(aide, Qt::Key_Return);

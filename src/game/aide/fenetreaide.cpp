@@ -2,6 +2,7 @@
 #include "game/aide/fenetreaide.h"
 
 #include "game/aide/pesee.h"
+#include "plateforme/annonces.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -140,6 +141,15 @@ QImage FenetreAide::image(const QUrl &nom)
     }
     m_images.insert(reel, image);
     return image;
+}
+
+bool FenetreAide::focusNextPrevChild(bool suivant)
+{
+    const bool lien = QTextBrowser::focusNextPrevChild(suivant);
+    // Qt selects the link without telling a screen reader of it.
+    if (lien && textCursor().hasSelection())
+        accessibilite::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+    return lien;
 }
 
 void FenetreAide::suivreLien(const QUrl &lien)

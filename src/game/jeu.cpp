@@ -337,7 +337,8 @@ void Jeu::ordonnerFocus()
 
 void Jeu::creerClavier()
 {
-    m_cadreFocus = new CadreFocus(m_fond);
+    // It follows the focus by itself.
+    new CadreFocus(m_fond);
     for (Cellule *c : Carte) {
         connect(c, &Cellule::fleche, this, &Jeu::Carte_Fleche);
         connect(c, &Cellule::sortie, this, &Jeu::quitterPlateau);
@@ -360,8 +361,7 @@ bool Jeu::surPlateau(int carte) const
 
 void Jeu::basculerPlateau()
 {
-    const auto *cellule = qobject_cast<const Cellule *>(focusWidget());
-    if (cellule && cellule->parentWidget() == m_fond) {
+    if (qobject_cast<const Cellule *>(focusWidget())) {
         const auto controles = controlesDuDessin();
         const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
             && m_focusHorsPlateau->isVisible();

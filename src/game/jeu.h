@@ -15,7 +15,6 @@
 
 class AboutBox;
 class BoiteMessage;
-class CadreFocus;
 class Cellule;
 class Fond;
 class Hasard;
@@ -140,7 +139,6 @@ private:
     QPointer<AboutBox> m_aPropos;
     // The control F6 took the focus from, to which F6 gives it back.
     QPointer<QWidget> m_focusHorsPlateau;
-    CadreFocus *m_cadreFocus = nullptr;
 
     // The controls, named as on the window's design.
     Fond *m_fond = nullptr;

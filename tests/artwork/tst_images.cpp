@@ -427,6 +427,9 @@ void TestImages::aideParleDe_data()
           u"Annuler"_s,  u"5 secondes"_s, u"10 secondes"_s, u"20 paires"_s,
           u"40 cartes"_s})
         QTest::newRow(qPrintable(m)) << m;
+    // Playing without the mouse.
+    for (const QString &m : {u"F6"_s, u"F10"_s, u"flèches"_s})
+        QTest::newRow(qPrintable(m)) << m;
 }
 
 void TestImages::aideParleDe()

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -265,6 +266,15 @@ void TestClavier::toucheTenueRetourneUneFois()
                     repetee);
         QApplication::sendEvent(carte, &e);
     };
+    // A key held down since before the card had the focus repeats on the card: it presses
+    // nothing, and its release turns nothing.
+    envoyer(QEvent::KeyPress, Qt::Key_Space, true);
+    envoyer(QEvent::KeyRelease, Qt::Key_Space, true);
+    envoyer(QEvent::KeyPress, Qt::Key_Space, true);
+    envoyer(QEvent::KeyRelease, Qt::Key_Space, false);
+    QCOMPARE(b.carte(38)->fichier(), QStringLiteral("CARTE.Ico"));
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(0));
+
     envoyer(QEvent::KeyPress, Qt::Key_Space, false);
     // Held down: the platform repeats the key, and a second key comes meanwhile.
     for (int i = 0; i < 5; ++i) {
@@ -509,6 +519,17 @@ void TestClavier::menusAuClavier()
     QCOMPARE(focus(), attendu);
     QVERIFY(!barre->activeAction());
     QCOMPARE(b.boite.boites.size(), 0);
+    // Down opens the menu chosen; Esc closes it, then leaves the menu bar.
+    selectionner();
+    b.jouer(QStringLiteral("Bas"));
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(menu, b.jeu->findChild<QMenu *>(QStringLiteral("MenuFich")));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(focus(), QStringLiteral("barre de menus"));
+    b.jouer(QStringLiteral("Échap"));
+    QCOMPARE(focus(), attendu);
     // The same key again leaves it too.
     selectionner();
     QCOMPARE(focus(), QStringLiteral("barre de menus"));

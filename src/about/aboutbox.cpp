@@ -9,6 +9,7 @@
 #include "plateforme/polices.h"
 #include "socle/twips.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -55,6 +56,14 @@ void encadrer(QFrame *controle)
     controles::colorer(controle, QPalette::WindowText, Qt::black);
 }
 
+// A screen reader reads a dialog's text when it opens; a plain window only gets its title said.
+QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1String("AboutBox"))
+        return new QAccessibleWidget(static_cast<QWidget *>(objet), QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 AboutBox *AboutBox::ouvrir(QPointer<AboutBox> &ouverte)
@@ -77,6 +86,8 @@ AboutBox::AboutBox()
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
+    static const bool installee = (QAccessible::installFactory(fabriqueAccessible), true);
+    Q_UNUSED(installee);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Paironde v2.0"));
     setGeometry(fenetre);
@@ -120,6 +131,10 @@ void AboutBox::creerControles()
     Label2->setText(QStringLiteral("Paironde v2.0"));
     Label3->setText(QStringLiteral("Le jeu des paires"));
     Label4->setText(QStringLiteral("Tobrel KANDIZ"));
+    // The panel's lines are said once, in the contact text that repeats them: a label that
+    // labels a control is not read as the window's text.
+    for (QLabel *ligne : {Label2, Label3, Label4})
+        ligne->setBuddy(Picture1);
 
     Label5 = creer<QLabel>(this, "Label5");
     // A frame would be drawn in the text's blue; the border is black.
@@ -142,11 +157,14 @@ void AboutBox::creerControles()
     // A picture box shows its picture at its own size from the top left, cut at the border.
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setFocusPolicy(Qt::StrongFocus);
+    Picture2->setAccessibleName(QStringLiteral("Un éventail de cartes du jeu"));
 
     Image1 = creer<QLabel>(this, "Image1");
     Image2 = creer<QLabel>(this, "Image2");
     for (QLabel *image : {Image1, Image2})
         image->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Une carte face visible"));
+    Image2->setAccessibleName(QStringLiteral("Une carte face cachée"));
 
     BTN_OK = creer<QPushButton>(this, "BTN_OK");
     BTN_OK->setText(QStringLiteral("OK"));

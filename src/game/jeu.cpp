@@ -10,6 +10,7 @@
 #include "game/geometrie.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
+#include "plateforme/annonces.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/controles.h"
 #include "plateforme/fenetres.h"
@@ -92,6 +93,9 @@ const std::array<Face, NbPairesParPartie + 1> Faces = {{
     {"ViolGri.Ico", "nuage gris sur fond violet"},
     {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
 }};
+
+const QString TexteRevelation = QStringLiteral("Toutes les faces sont visibles pour cinq secondes");
+const QString TexteFinRevelation = QStringLiteral("Les cartes sont de nouveau cachées");
 
 } // namespace
 
@@ -474,7 +478,7 @@ QString Jeu::faceDe(int carte) const
     return m_TableIcones[m_partie.PaireCarte(carte)];
 }
 
-void Jeu::mettreImage(int carte, const QString &fichier)
+void Jeu::mettreImage(int carte, const QString &fichier, bool decrire)
 {
     Cellule::Remplacant remplacant = Cellule::Remplacant::Face;
     if (fichier == FichierDos)
@@ -484,7 +488,8 @@ void Jeu::mettreImage(int carte, const QString &fichier)
     if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte))
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
-    decrireCarte(carte);
+    if (decrire)
+        decrireCarte(carte);
 }
 
 void Jeu::decrireCarte(int carte)
@@ -498,10 +503,13 @@ void Jeu::decrireCarte(int carte)
         etat = QStringLiteral("face cachée");
     else
         etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
-    Carte[carte]->setAccessibleName(QStringLiteral("Carte rangée %1, colonne %2 : %3")
-                                        .arg(k.rangee + 1)
-                                        .arg(k.colonne + 1)
-                                        .arg(etat));
+    const QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
+                            .arg(k.rangee + 1)
+                            .arg(k.colonne + 1)
+                            .arg(etat);
+    // Each change is news to a screen reader; a name written again is not.
+    if (Carte[carte]->accessibleName() != nom)
+        Carte[carte]->setAccessibleName(nom);
 }
 
 void Jeu::ecrire(QLabel *etiquette, const QString &texte)
@@ -519,8 +527,11 @@ void Jeu::ecrire(QLabel *etiquette, const QString &texte)
 
 void Jeu::Melanger()
 {
-    m_partie.distribuer(m_services.hasard,
-                        [this](int carte, int paire) { mettreImage(carte, m_TableIcones[paire]); });
+    // The faces of the deal are covered before anything is drawn: a screen reader is not told
+    // them, nor flooded with forty names that nobody saw.
+    m_partie.distribuer(m_services.hasard, [this](int carte, int paire) {
+        mettreImage(carte, m_TableIcones[paire], false);
+    });
     Couvrir();
     setCaptionAfficheSco(QStringLiteral("0"));
 }
@@ -550,6 +561,10 @@ void Jeu::Carte_MouseUp(int index)
         return;
     mettreImage(index, faceDe(index));
     const Tour tour = m_partie.retourner(index);
+    accessibilite::annoncer(this, QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description));
+    if (tour.paire)
+        accessibilite::annoncer(
+            this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
     if (tour.paire) {
         eloignerFocus(index, tour.precedente);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
@@ -633,6 +648,7 @@ void Jeu::BoutonAide_Click()
     case Triche::Effet::Reveler:
         appliquerTriche();
         Affiche();
+        accessibilite::annoncer(this, TexteRevelation);
         break;
     case Triche::Effet::Rien:
         appliquerTriche();
@@ -649,12 +665,14 @@ void Jeu::MenuFichTricher_Click()
     m_triche.cliquerMenu();
     appliquerTriche();
     Affiche();
+    accessibilite::annoncer(this, TexteRevelation);
 }
 
 void Jeu::Timer1_Timer()
 {
     Couvrir();
     m_triche.finRevelation();
+    accessibilite::annoncer(this, TexteFinRevelation);
 }
 
 void Jeu::Timer2_Timer()
@@ -713,6 +731,7 @@ void Jeu::nouvellePartie()
     // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
+    accessibilite::annoncer(this, QStringLiteral("Nouvelle partie"), accessibilite::ApresLeFlot);
 }
 
 void Jeu::MenuFichiQuitter_Click()

@@ -120,7 +120,7 @@ private:
     void appliquerTriche();
     Niveau niveau() const;
     // Puts a picture file into a card, noting the files that cannot be read.
-    void mettreImage(int carte, const QString &fichier);
+    void mettreImage(int carte, const QString &fichier, bool decrire = true);
     QString faceDe(int carte) const;
     // What a screen reader says of a card: its place, and what it shows or that it has left.
     void decrireCarte(int carte);

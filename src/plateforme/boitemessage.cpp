@@ -1,12 +1,16 @@
 // Real message boxes for the program.
 #include "plateforme/boitemessage.h"
 
+#include "plateforme/annonces.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 int BoiteMessageQt::afficher(const QString &texte, int style, const QString &titre)
 {
     const std::unique_ptr<QMessageBox> boite = preparer(texte, style, titre, m_parent);
+    // What led to the box is heard before the box.
+    accessibilite::publier();
     boite->exec();
     return reponse(*boite);
 }

@@ -1,16 +1,22 @@
 // What a screen reader is told: every control's name and role, each card's place and state.
 #include "banc.h"
+#include "plateforme/annonces.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +47,30 @@ QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
     return interface(b.jeu->findChild<QWidget *>(nom));
 }
 
+// What a screen reader would hear of the announcements, in order.
+struct Oreille
+{
+    Oreille()
+    {
+        accessibilite::publier();
+        accessibilite::ecouter([this](const QString &t) { entendu.append(t); });
+    }
+    ~Oreille() { accessibilite::ecouter({}); }
+    // What was said since the last call, once the handlers have returned.
+    QStringList ecouter()
+    {
+        accessibilite::publier();
+        return std::exchange(entendu, {});
+    }
+    QStringList entendu;
+};
+
+// What a card's name says it shows.
+QString montre(QObject *carte)
+{
+    return nom(carte).section(QStringLiteral(" : "), 1);
+}
+
 bool aboutOuverte()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -64,7 +94,35 @@ private slots:
     void actionsCommeUnClic();
     void carteHorsDeJeuSansAction();
     void lesValeursSeLisent();
+    void ceQuiSAnnonce_data();
+    void ceQuiSAnnonce();
+    void laVictoireSAnnonceAvantSaBoite();
+    void uneAnnonceNeSeVoitPas();
+    void uneAnnonceParGestionnaire();
+    void aProposSeLitALOuverture();
+    void lAideSeLitAuClavier();
+    void lAideSeFermeAuClavier_data();
+    void lAideSeFermeAuClavier();
 };
+
+namespace {
+
+// The help window, open and active, its caret at the start of the text.
+FenetreAide *ouvrirAide(Banc &b)
+{
+    b.jeu->activateWindow();
+    if (!QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation))
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    FenetreAide *aide = b.jeu->fenetreAide();
+    if (!aide
+        || !QTest::qWaitFor([aide] { return QApplication::activeWindow() == aide; },
+                            DelaiActivation))
+        return nullptr;
+    return aide;
+}
+
+} // namespace
 
 void TestAccessibilite::nomsEtRolesDesControles_data()
 {
@@ -270,6 +328,317 @@ void TestAccessibilite::lesValeursSeLisent()
                      b.jeu->centralWidget()->mapTo(b.jeu.get(), QPoint(200, 3)));
     QTRY_VERIFY(
         nom(b.etiquette("EtatAffichage(1)")).startsWith(QStringLiteral("Heure courante : 12")));
+}
+
+void TestAccessibilite::ceQuiSAnnonce_data()
+{
+    QTest::addColumn<QString>("geste");
+    // What is heard after the gesture; "%face" is the face of the card turned, "%face2" that
+    // of its partner.
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("a card") << "card" << QStringList{"%face"};
+    QTest::newRow("a card and another") << "two cards" << QStringList{"%face", "%face2"};
+    QTest::newRow("a pair") << "pair" << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
+    QTest::newRow("the card turned last") << "same card" << QStringList{"%face"};
+    QTest::newRow("a card gone") << "card gone"
+                                 << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
+    QTest::newRow("pressed, then released") << "press" << QStringList{"%face"};
+    QTest::newRow("Tricher") << "reveal"
+                             << QStringList{"Toutes les faces sont visibles pour cinq secondes"};
+    QTest::newRow("menu Trichier twice")
+        << "menu reveal"
+        << QStringList{"Toutes les faces sont visibles pour cinq secondes",
+                       "Toutes les faces sont visibles pour cinq secondes"};
+    QTest::newRow("end of the reveal")
+        << "reveal end"
+        << QStringList{"Toutes les faces sont visibles pour cinq secondes",
+                       "Les cartes sont de nouveau cachées"};
+    QTest::newRow("new game") << "new game" << QStringList{"Nouvelle partie"};
+    QTest::newRow("new game refused") << "no new game" << QStringList{};
+    QTest::newRow("clock, pause, status line") << "quiet" << QStringList{};
+}
+
+void TestAccessibilite::ceQuiSAnnonce()
+{
+    QFETCH(QString, geste);
+    QFETCH(QStringList, attendu);
+    Banc b;
+    Oreille oreille;
+    const int a = 7;
+    const int p = b.partenaire(a);
+    const int autre = p == 8 ? 9 : 8;
+    QStringList entendu;
+    QString face, face2;
+    auto apres = [&] { entendu += oreille.ecouter(); };
+    if (geste == QLatin1String("card")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        apres();
+    } else if (geste == QLatin1String("two cards")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        apres();
+        b.cliquer(autre);
+        face2 = montre(b.carte(autre));
+        apres();
+    } else if (geste == QLatin1String("pair") || geste == QLatin1String("card gone")) {
+        b.cliquer(a);
+        face = face2 = montre(b.carte(a));
+        apres();
+        b.cliquer(p);
+        apres();
+        if (geste == QLatin1String("card gone")) {
+            // Hidden cards take no click, and a reader's press on one does nothing.
+            b.cliquer(p);
+            interface(b.carte(p))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(1);
+            apres();
+        }
+    } else if (geste == QLatin1String("same card")) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+        b.cliquer(a);
+        apres();
+    } else if (geste == QLatin1String("press")) {
+        // The pressed back is not news: the face is, once the card is released.
+        b.appuyer(a);
+        QCOMPARE(oreille.ecouter(), QStringList{});
+        b.relacher(a);
+        face = montre(b.carte(a));
+        apres();
+    } else if (geste == QLatin1String("reveal") || geste == QLatin1String("reveal end")) {
+        b.controle<QPushButton>("BoutonAide")->click();
+        apres();
+        if (geste == QLatin1String("reveal end")) {
+            b.jeu->Timer1_Timer();
+            apres();
+        }
+    } else if (geste == QLatin1String("menu reveal")) {
+        b.jeu->MenuFichTricher_Click();
+        apres();
+        b.jeu->MenuFichTricher_Click();
+        apres();
+    } else if (geste == QLatin1String("new game") || geste == QLatin1String("no new game")) {
+        b.boite.reponse
+            = geste == QLatin1String("new game") ? BoiteMessage::Oui : BoiteMessage::Non;
+        b.controle<QPushButton>("BoutonNouvPartie")->click();
+        apres();
+    } else if (geste == QLatin1String("quiet")) {
+        for (int k = 0; k < 3; ++k) {
+            b.horloge.avancer(std::chrono::seconds(1));
+            b.jeu->Minuterie4_Timer();
+        }
+        b.controle<QCheckBox>("Pause")->click();
+        QTest::mouseMove(b.jeu->windowHandle(), b.centre(9));
+        QTest::qWait(1);
+        apres();
+    } else {
+        QFAIL("no such gesture");
+    }
+    for (QString &t : attendu)
+        t.replace(QLatin1String("%face2"), face2).replace(QLatin1String("%face"), face);
+    QCOMPARE(entendu, attendu);
+}
+
+void TestAccessibilite::laVictoireSAnnonceAvantSaBoite()
+{
+    Banc b;
+    Oreille oreille;
+    b.jouerDesPaires(NbPairesParPartie - 1);
+    oreille.ecouter();
+    const auto [a, p] = pairesRestantes(b.jeu->partie()).first();
+    b.cliquer(a);
+    const QString face = montre(b.carte(a));
+    oreille.ecouter();
+    // Announced before the box opens, which holds the handler until the player answers.
+    QStringList avantLaBoite;
+    b.boite.pendant = [&] { avantLaBoite = oreille.ecouter(); };
+    b.cliquer(p);
+    QCOMPARE(avantLaBoite, QStringList{face + QStringLiteral(". Paire trouvée. Score : 20")});
+    QCOMPARE(b.boite.boites.last().titre, QStringLiteral("Bravo !"));
+    QCOMPARE(oreille.ecouter(), QStringList{});
+
+    // The box as a screen reader meets it: an alert named by its title, with its text.
+    const std::unique_ptr<QMessageBox> boite = BoiteMessageQt::preparer(
+        b.boite.boites.last().texte, b.boite.boites.last().style, b.boite.boites.last().titre);
+    QAccessibleInterface *i = interface(boite.get());
+    QCOMPARE(int(i->role()), int(QAccessible::AlertMessage));
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Bravo !"));
+    QStringList textes;
+    for (QLabel *l : boite->findChildren<QLabel *>())
+        textes << interface(l)->text(QAccessible::Name);
+    QVERIFY2(
+        textes.contains(QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer ")),
+        qPrintable(textes.join(u'|')));
+}
+
+void TestAccessibilite::uneAnnonceNeSeVoitPas()
+{
+    Banc b;
+    const QImage avant = b.jeu->grab().toImage();
+    for (int k = 0; k < 12; ++k) {
+        accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
+        accessibilite::publier();
+    }
+    QWidget *barre = b.jeu->findChild<QWidget *>(QStringLiteral("Annonces"));
+    QVERIFY(barre);
+    QAccessibleInterface *i = interface(barre);
+    QCOMPARE(int(i->role()), int(QAccessible::StatusBar));
+    // The last few stay for a reader still busy with them; each keeps its words.
+    QVERIFY(i->childCount() >= 2 && i->childCount() < 12);
+    QAccessibleInterface *derniere = i->child(i->childCount() - 1);
+    QCOMPARE(int(derniere->role()), int(QAccessible::Notification));
+    QCOMPARE(derniere->text(QAccessible::Name), QStringLiteral("annonce 11"));
+    QCOMPARE(i->child(i->childCount() - 2)->text(QAccessible::Name), QStringLiteral("annonce 10"));
+    QVERIFY(!derniere->state().invisible);
+    for (int k = 0; k < i->childCount(); ++k)
+        QVERIFY(i->child(k)->rect().isEmpty());
+    QVERIFY(barre->size().isEmpty());
+    QCOMPARE(barre->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(b.jeu->grab().toImage(), avant);
+    // Nothing of it is in the way of Tab.
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    for (int k = 0; k < 6; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!barre->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+void TestAccessibilite::uneAnnonceParGestionnaire()
+{
+    Banc b;
+    Oreille oreille;
+    // Said together: a second notification would cut the first short in the reader.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("un"));
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("deux"));
+    accessibilite::annoncer(b.jeu.get(), QString());
+    QCOMPARE(oreille.entendu, QStringList{});
+    QTRY_COMPARE(oreille.entendu, QStringList{QStringLiteral("un. deux")});
+    // A window gone before it could speak says nothing, and takes nothing down with it.
+    auto *fenetre = new QWidget;
+    fenetre->show();
+    accessibilite::annoncer(fenetre, QStringLiteral("perdu"));
+    delete fenetre;
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("trois"));
+    QTRY_COMPARE(oreille.entendu.size(), 2);
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
+
+    // Held back after a flood of changes, and what comes meanwhile goes with it.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("quatre"), accessibilite::ApresLeFlot);
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("cinq"));
+    QTest::qWait(20);
+    QCOMPARE(oreille.entendu.size(), 2);
+    QTRY_COMPARE(oreille.entendu.size(), 3);
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("quatre. cinq"));
+}
+
+void TestAccessibilite::aProposSeLitALOuverture()
+{
+    Banc b;
+    b.jeu->MenuPoitAProp_Click();
+    QWidget *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            about = w;
+    QVERIFY(about);
+    // A dialog has its text read as it opens; a plain window would only have its title said.
+    QAccessibleInterface *i = interface(about);
+    QCOMPARE(int(i->role()), int(QAccessible::Dialog));
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Paironde v2.0"));
+    // What is read: the labels that label nothing. The panel's lines are in the contact text
+    // already, so they label their panel and are not read twice.
+    QStringList lus;
+    for (auto *l : about->findChildren<QLabel *>()) {
+        QAccessibleInterface *li = interface(l);
+        if (li->role() == QAccessible::StaticText && li->relations().isEmpty()
+            && !li->text(QAccessible::Name).isEmpty())
+            lus << li->text(QAccessible::Name);
+    }
+    QCOMPARE(lus.size(), 1);
+    QVERIFY(lus[0].contains(QStringLiteral("Tobrel KANDIZ")));
+    QVERIFY(lus[0].contains(QStringLiteral("Le jeu des paires")));
+    // The picture that Tab reaches says what it shows, and so do the two small ones.
+    for (const char *image : {"Picture2", "Image1", "Image2"}) {
+        auto *w = about->findChild<QWidget *>(QLatin1String(image));
+        QVERIFY(w);
+        QVERIFY2(!interface(w)->text(QAccessible::Name).isEmpty(), image);
+    }
+    about->close();
+}
+
+void TestAccessibilite::lAideSeLitAuClavier()
+{
+    Banc b;
+    FenetreAide *aide = ouvrirAide(b);
+    QVERIFY(aide);
+    // The focus is in the text, and a screen reader follows its caret there.
+    QCOMPARE(QApplication::focusWidget(), aide);
+    QAccessibleTextInterface *texte = interface(aide)->textInterface();
+    QVERIFY(texte);
+    QCOMPARE(texte->cursorPosition(), 0);
+
+    // Each key moves the caret on through the text, and back.
+    const std::array<std::pair<Qt::Key, bool>, 5> touches{{
+        {Qt::Key_Down, true},
+        {Qt::Key_Right, true},
+        {Qt::Key_PageDown, true},
+        {Qt::Key_PageUp, false},
+        {Qt::Key_Up, false},
+    }};
+    int position = 0;
+    for (const auto &[touche, enAvant] : touches) {
+        QTest::keyClick(aide, touche);
+        const int nouvelle = texte->cursorPosition();
+        QVERIFY2(
+            enAvant ? nouvelle > position : nouvelle < position,
+            qPrintable(QStringLiteral("key %1: %2 -> %3").arg(touche).arg(position).arg(nouvelle)));
+        position = nouvelle;
+    }
+    QTest::keyClick(aide, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(texte->cursorPosition(), texte->characterCount());
+
+    // Tab goes from link to link, each said as it is reached, and Enter follows the one it is
+    // on.
+    Oreille oreille;
+    QTest::keyClick(aide, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(aide, Qt::Key_Tab);
+    QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Le but du jeu"));
+    QTest::keyClick(aide, Qt::Key_Tab);
+    QCOMPARE(aide->textCursor().selectedText(), QStringLiteral("Retourner une carte"));
+    QTest::keyClick(aide, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(oreille.ecouter(),
+             (QStringList{QStringLiteral(
+                 "Le but du jeu, lien. Retourner une carte, lien. Le but du jeu, lien")}));
+    QTest::keyClick(aide, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), aide);
+    const int haut = aide->verticalScrollBar()->value();
+    QTest::keyClick(aide, Qt::Key_Return);
+    QTRY_VERIFY(aide->verticalScrollBar()->value() > haut);
+    QVERIFY(b.boite.boites.isEmpty());
+}
+
+void TestAccessibilite::lAideSeFermeAuClavier_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void TestAccessibilite::lAideSeFermeAuClavier()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    Banc b;
+    FenetreAide *aide = ouvrirAide(b);
+    QVERIFY(aide);
+    QTest::keyClick(aide, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+    QTRY_VERIFY(!b.jeu->fenetreAide());
+    // Esc there is the help window's: the main window asks nothing.
+    QVERIFY(b.boite.boites.isEmpty());
 }
 
 QTEST_MAIN(TestAccessibilite)

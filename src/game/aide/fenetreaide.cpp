@@ -2,12 +2,14 @@
 #include "game/aide/fenetreaide.h"
 
 #include "game/aide/pesee.h"
+#include "plateforme/annonces.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -35,6 +37,18 @@ FenetreAide::FenetreAide(LecteurFichiers &lecteur, QWidget *parent)
     setOpenExternalLinks(false);
     resize(560, 480);
     connect(this, &QTextBrowser::anchorClicked, this, &FenetreAide::suivreLien);
+    // Read by the keyboard too: a caret that the arrows and the Page keys move through the text,
+    // which a screen reader follows line by line; Tab goes from link to link.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // The window is its text: opening it puts the focus there, at the start.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    // Esc or Ctrl+W closes it, as help windows do.
+    for (const QKeySequence &touche :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *raccourci = new QShortcut(touche, this);
+        connect(raccourci, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 bool FenetreAide::charger(const QString &fichier)
@@ -127,6 +141,15 @@ QImage FenetreAide::image(const QUrl &nom)
     }
     m_images.insert(reel, image);
     return image;
+}
+
+bool FenetreAide::focusNextPrevChild(bool suivant)
+{
+    const bool lien = QTextBrowser::focusNextPrevChild(suivant);
+    // Qt selects the link without telling a screen reader of it.
+    if (lien && textCursor().hasSelection())
+        accessibilite::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+    return lien;
 }
 
 void FenetreAide::suivreLien(const QUrl &lien)

@@ -34,6 +34,8 @@ protected:
     // null: the help's own picture, or an empty one. For anything else Qt's text document would
     // open the path itself.
     QVariant loadResource(int type, const QUrl &nom) override;
+    // Tab and Shift+Tab go from link to link; the link reached is said to a screen reader.
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     QImage image(const QUrl &nom);

@@ -1,0 +1,170 @@
+// Announcements as notifications of a status bar of their own, which a screen reader reads from
+// the program when they show.
+#include "plateforme/annonces.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+
+namespace accessibilite {
+
+namespace {
+
+// Qt 6.4 tells a screen reader of a changed name with the object in place of the name, which
+// Orca cannot speak; a notification that shows is read from the program itself, name and all.
+// Each announcement is a notification of its own, never renamed: a reader still busy with the
+// one before reads the words that were meant for it.
+class Annonce : public QWidget
+{
+    Q_OBJECT
+public:
+    Annonce(const QString &texte, QWidget *barre) : QWidget(barre), m_texte(texte)
+    {
+        // Nothing to see, to click or to reach with Tab.
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const QString &texte() const { return m_texte; }
+
+private:
+    const QString m_texte;
+};
+
+// A notification inside a status bar is said as it stands, without its role's name before it.
+class BarreAnnonces : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BarreAnnonces(QWidget *fenetre) : QWidget(fenetre)
+    {
+        setObjectName(QStringLiteral("Annonces"));
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void dire(const QString &texte)
+    {
+        auto *annonce = new Annonce(texte, this);
+        m_annonces.push_back(annonce);
+        // A reader may still ask for the last few; older ones go.
+        while (m_annonces.size() > Gardees) {
+            delete m_annonces.front();
+            m_annonces.pop_front();
+        }
+        // Showing it is what the reader hears of.
+        annonce->show();
+    }
+
+private:
+    static constexpr std::size_t Gardees = 8;
+    std::deque<QPointer<Annonce>> m_annonces;
+};
+
+class AnnonceAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnonceAccessible(Annonce *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Annonce *>(object())->texte();
+        return {};
+    }
+};
+
+QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1String(Annonce::staticMetaObject.className()))
+        return new AnnonceAccessible(static_cast<Annonce *>(objet));
+    if (classe == QLatin1String(BarreAnnonces::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(objet), QAccessible::StatusBar);
+    return nullptr;
+}
+
+struct EnAttente
+{
+    QPointer<QWidget> fenetre;
+    QStringList textes;
+};
+
+std::deque<EnAttente> &enAttente()
+{
+    static std::deque<EnAttente> attente;
+    return attente;
+}
+
+std::function<void(const QString &)> &temoin()
+{
+    static std::function<void(const QString &)> t;
+    return t;
+}
+
+// One timer for all that is pending: the latest time asked for wins.
+QTimer &minuterie()
+{
+    static QPointer<QTimer> minuterie;
+    if (!minuterie) {
+        minuterie = new QTimer(QCoreApplication::instance());
+        minuterie->setSingleShot(true);
+        QObject::connect(minuterie, &QTimer::timeout, &publier);
+    }
+    return *minuterie;
+}
+
+BarreAnnonces *barreDe(QWidget *fenetre)
+{
+    auto *barre = fenetre->findChild<BarreAnnonces *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!barre) {
+        barre = new BarreAnnonces(fenetre);
+        barre->show();
+    }
+    return barre;
+}
+
+} // namespace
+
+void annoncer(QWidget *fenetre, const QString &texte, std::chrono::milliseconds apres)
+{
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
+    if (!fenetre || texte.isEmpty())
+        return;
+    std::deque<EnAttente> &attente = enAttente();
+    QTimer &t = minuterie();
+    if (!t.isActive() || t.remainingTimeAsDuration() < apres)
+        t.start(apres);
+    if (attente.empty() || attente.back().fenetre != fenetre)
+        attente.push_back({fenetre, {}});
+    attente.back().textes.append(texte);
+}
+
+void publier()
+{
+    minuterie().stop();
+    std::deque<EnAttente> attente;
+    attente.swap(enAttente());
+    for (const EnAttente &a : attente) {
+        if (!a.fenetre)
+            continue;
+        // One handler's news said in one go: a later notification would cut the one before.
+        const QString texte = a.textes.join(QStringLiteral(". "));
+        if (temoin())
+            temoin()(texte);
+        barreDe(a.fenetre)->dire(texte);
+    }
+}
+
+void ecouter(std::function<void(const QString &)> t)
+{
+    temoin() = std::move(t);
+}
+
+} // namespace accessibilite
+
+#include "annonces.moc"

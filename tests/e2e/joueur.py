@@ -1,0 +1,143 @@
+"""A player of the board by keys alone, who knows how the keys move the focus (as the help tells)
+and never forgets a face once heard: the keys to send to reach a card, and the order in which a
+player who hears the faces one at a time turns the cards."""
+
+import collections
+
+from bureau import INDEX_CARTES, NB_CARTES
+
+# The places in reading order, row by row, left to right.
+ORDRE = [carte for rangee in INDEX_CARTES for carte in rangee]
+RANG = {carte: rang for rang, carte in enumerate(ORDRE)}
+CASE = {carte: (r, k) for r, rangee in enumerate(INDEX_CARTES) for k, carte in enumerate(rangee)}
+TOUCHES = ("Right", "Left", "Up", "Down")
+
+
+def voisine(carte, touche, restantes):
+    """Where an arrow takes the focus from `carte` among the cards still on the board: Right and
+    Left to the next and the previous card in reading order, Up and Down to the nearest row above
+    or below that has a card, in the closest column (the leftmost of two as close); at the ends
+    the focus stays."""
+    if touche in ("Right", "Left"):
+        pas = 1 if touche == "Right" else -1
+        rang = RANG[carte] + pas
+        while 0 <= rang < NB_CARTES:
+            if ORDRE[rang] in restantes:
+                return ORDRE[rang]
+            rang += pas
+        return carte
+    rangee, colonne = CASE[carte]
+    pas = -1 if touche == "Up" else 1
+    rangee += pas
+    while 0 <= rangee < len(INDEX_CARTES):
+        dans = [(abs(k - colonne), k, c) for k, c in enumerate(INDEX_CARTES[rangee])
+                if c in restantes]
+        if dans:
+            return min(dans)[2]
+        rangee += pas
+    return carte
+
+
+def chemin(depuis, vers, restantes):
+    """The fewest arrow keys from one card to another."""
+    if depuis == vers:
+        return []
+    avant = {depuis: None}
+    file = collections.deque([depuis])
+    while file:
+        carte = file.popleft()
+        for touche in TOUCHES:
+            suivante = voisine(carte, touche, restantes)
+            if suivante in avant:
+                continue
+            avant[suivante] = (carte, touche)
+            if suivante == vers:
+                touches = []
+                while avant[suivante]:
+                    suivante, touche = avant[suivante]
+                    touches.append(touche)
+                return touches[::-1]
+            file.append(suivante)
+    raise ValueError("card %d cannot be reached from card %d" % (vers, depuis))
+
+
+def remplacante(carte, restantes):
+    """Where the focus goes when the focused card leaves the board with its pair: the next card
+    left in reading order, else the previous one."""
+    for rang in list(range(RANG[carte] + 1, NB_CARTES)) + list(range(RANG[carte] - 1, -1, -1)):
+        if ORDRE[rang] in restantes:
+            return ORDRE[rang]
+    return None
+
+
+class Joueur:
+    """Plays a whole game. `retourner(touches, carte)` sends the keys (arrows, then "space") that
+    turn `carte`, and returns the face the player then hears; the first call sends F6 alone, with
+    no card. Counts every key the player presses."""
+
+    def __init__(self, retourner):
+        self._retourner = retourner
+        self.restantes = set(range(NB_CARTES))
+        self.faces = {}
+        self.focus = None
+        self.precedente = None
+        self.touches = 0
+
+    def jouer(self):
+        # F6 puts the focus on the first card in reading order.
+        self._envoyer(["F6"], None)
+        self.focus = ORDRE[0]
+        while self.restantes:
+            inconnues = [c for c in ORDRE if c in self.restantes and c not in self.faces]
+            if inconnues:
+                # The unknown card nearest the focus; then its partner, if it was heard before.
+                carte = min(inconnues, key=lambda c: (len(chemin(self.focus, c, self.restantes)),
+                                                      RANG[c]))
+                self.tourner(carte)
+                partenaire = self.partenaire(carte)
+                if partenaire is not None:
+                    self.tourner(partenaire)
+                continue
+            # Every face is known: the pair nearest the focus, the card turned last first.
+            a, b = min(self.paires(), key=self._cout)
+            if self.precedente != a:
+                self.tourner(a)
+            self.tourner(b)
+        return self.touches
+
+    def partenaire(self, carte):
+        if carte not in self.restantes:
+            return None
+        return next((c for c in self.restantes
+                     if c != carte and self.faces.get(c) == self.faces[carte]), None)
+
+    def paires(self):
+        vues = set()
+        for a in self.restantes:
+            b = self.partenaire(a)
+            if a not in vues:
+                vues.update((a, b))
+                yield (a, b)
+                yield (b, a)
+
+    def _cout(self, paire):
+        a, b = paire
+        debut = 0 if self.precedente == a else len(chemin(self.focus, a, self.restantes)) + 1
+        return debut + len(chemin(a, b, self.restantes)) + 1
+
+    def tourner(self, carte):
+        touches = chemin(self.focus, carte, self.restantes) + ["space"]
+        face = self._envoyer(touches, carte)
+        self.faces.setdefault(carte, face)
+        self.focus = carte
+        paire = (self.precedente is not None and self.precedente != carte
+                 and self.precedente in self.restantes
+                 and self.faces.get(self.precedente) == face)
+        if paire:
+            self.restantes -= {carte, self.precedente}
+            self.focus = remplacante(carte, self.restantes)
+        self.precedente = carte
+
+    def _envoyer(self, touches, carte):
+        self.touches += len(touches)
+        return self._retourner(touches, carte)

@@ -1,0 +1,178 @@
+"""Debian's own screen reader, Orca, started against the test's buses with a silent speech
+server: what it speaks is read from its debug log."""
+
+import codecs
+import os
+import threading
+import tty
+import re
+import shutil
+import tempfile
+import time
+
+import bureau
+
+ORCA = bureau.outil("ORCA", "orca")
+SPEECH_DISPATCHER = bureau.outil("SPEECH_DISPATCHER", "speech-dispatcher")
+MODULE_MUET = os.environ.get("SPEECHD_DUMMY", "/usr/lib/speech-dispatcher-modules/sd_dummy")
+# "12:45:38.951598 - SPEECH OUTPUT: 'Screen reader on.'{'established': False}"; a text of
+# several lines goes on, indented, on the lines after.
+PAROLE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{[^\n]*\})?$", re.M | re.S)
+SUITE = re.compile(r"\n +")
+ENTREE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
+
+
+def outils():
+    """What this side needs, for bureau.exiger."""
+    return {"orca": ORCA, "speech-dispatcher": SPEECH_DISPATCHER,
+            "speech-dispatcher's dummy module":
+                MODULE_MUET if os.access(MODULE_MUET, os.X_OK) else None}
+
+
+class Orca:
+    """Orca with default settings and a HOME of its own, speaking into speech-dispatcher's
+    dummy output."""
+
+    def __init__(self, environnement):
+        self._dossier = tempfile.TemporaryDirectory(prefix="paironde-e2e-orca-")
+        racine = self._dossier.name
+        self.journal = os.path.join(racine, "orca.log")
+        self._env = dict(environnement)
+        maison = os.path.join(racine, "home")
+        reglages = os.path.join(racine, "speechd")
+        os.makedirs(maison)
+        os.makedirs(reglages)
+        socket = os.path.join(racine, "speechd.sock")
+        with open(os.path.join(reglages, "speechd.conf"), "w") as conf:
+            # The dummy module still opens a sound output: libao's null one, with no sound card.
+            conf.write('AddModule "dummy" "%s" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\nDisableAutoSpawn\n' % MODULE_MUET)
+        with open(os.path.join(maison, ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        self._env.update({"HOME": maison, "XDG_CONFIG_HOME": os.path.join(maison, ".config"),
+                          "XDG_DATA_HOME": os.path.join(maison, ".local", "share"),
+                          "XDG_CACHE_HOME": os.path.join(maison, ".cache"),
+                          "SPEECHD_ADDRESS": "unix_socket:" + socket,
+                          "GTK_A11Y": "none", "NO_AT_BRIDGE": "1", "LANG": "C.UTF-8",
+                          "LC_ALL": "C.UTF-8"})
+        self._sortie = open(os.path.join(racine, "sortie"), "w+b")
+        self._parole = None
+        self._orca = None
+        self._maitre = self._esclave = None
+        self._copie = None
+        # The log grows by megabytes: it is read on from where it was left.
+        self._lu = 0
+        self._reste = ""
+        self._decodeur = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self._paroles = []
+        try:
+            self._parole = bureau.lancer(
+                [SPEECH_DISPATCHER, "-s", "-t", "0", "-C", reglages, "-S", socket,
+                 "-P", os.path.join(racine, "speechd.pid"), "-L", racine],
+                env=self._env, stdout=self._sortie, stderr=self._sortie)
+            bureau.attendre(lambda: os.path.exists(socket), 15, quoi="speech-dispatcher")
+            self._orca = bureau.lancer([ORCA, "--debug-file", self._terminal()], env=self._env,
+                                       stdout=self._sortie, stderr=self._sortie)
+            bureau.attendre(self._pret, 60, pas=0.2, quoi="Orca to start")
+        except AssertionError as echec:
+            journal = self.texte()
+            self.arreter()
+            raise AssertionError("%s\nits output:\n%s\nthe end of its log:\n%s"
+                                 % (echec, self.sortie_finale, journal[-3000:])) from None
+        except BaseException:
+            self.arreter()
+            raise
+
+    def _terminal(self):
+        """Orca writes its log through Python's buffers, in blocks of kilobytes, which may wait
+        seconds for the next block: to a terminal it writes each line at once. A thread copies
+        what comes through into the log file."""
+        self._maitre, self._esclave = os.openpty()
+        # No translation of the line ends.
+        tty.setraw(self._esclave)
+        journal = open(self.journal, "wb", buffering=0)
+
+        def copier():
+            with journal:
+                while True:
+                    try:
+                        morceau = os.read(self._maitre, 65536)
+                    except OSError:
+                        return
+                    if not morceau:
+                        return
+                    journal.write(morceau)
+
+        self._copie = threading.Thread(target=copier, daemon=True)
+        self._copie.start()
+        return os.ttyname(self._esclave)
+
+    def _pret(self):
+        if self._orca.poll() is not None:
+            raise AssertionError("Orca ended at start-up:\n" + self.sortie())
+        return "SPEECH OUTPUT: 'Screen reader on.'" in self.texte()
+
+    def texte(self):
+        try:
+            with open(self.journal, errors="replace") as journal:
+                return journal.read()
+        except FileNotFoundError:
+            return ""
+
+    def _lire(self):
+        try:
+            with open(self.journal, "rb") as journal:
+                journal.seek(self._lu)
+                nouveau = journal.read()
+        except FileNotFoundError:
+            return
+        self._lu += len(nouveau)
+        self._reste += self._decodeur.decode(nouveau)
+        # An entry is whole once the next one has begun.
+        fin = None
+        for entree in ENTREE.finditer(self._reste):
+            fin = entree.start()
+        if not fin:
+            return
+        complet, self._reste = self._reste[:fin], self._reste[fin:]
+        self._paroles += [SUITE.sub("\n", p) for p in PAROLE.findall(complet)]
+
+    def sortie(self):
+        self._sortie.flush()
+        self._sortie.seek(0)
+        return self._sortie.read().decode(errors="replace")
+
+    def paroles(self):
+        """Everything Orca has spoken so far, in order."""
+        self._lire()
+        return list(self._paroles)
+
+    def marque(self):
+        """Where the log stands: paroles_depuis(marque) gives what is spoken after it."""
+        return len(self.paroles())
+
+    def paroles_depuis(self, marque):
+        return self.paroles()[marque:]
+
+    def attendre_parole(self, texte, marque=0, delai=20):
+        """Waits until Orca has spoken something containing `texte` after `marque`."""
+        try:
+            return bureau.attendre(
+                lambda: next((p for p in self.paroles_depuis(marque) if texte in p), None),
+                delai, pas=0.1, quoi="Orca to speak %r" % texte)
+        except AssertionError as echec:
+            raise AssertionError("%s; it spoke: %r" % (echec, self.paroles_depuis(marque))) \
+                from None
+
+    def arreter(self):
+        bureau.arreter(self._orca)
+        bureau.arreter(self._parole)
+        for fd in (self._esclave, self._maitre):
+            if fd is not None:
+                os.close(fd)
+        self._maitre = self._esclave = None
+        if self._copie:
+            self._copie.join(5)
+        self.sortie_finale = self.sortie()
+        self._sortie.close()
+        self._dossier.cleanup()

@@ -1,0 +1,122 @@
+"""The program with Debian's own screen reader, Orca, as a blind player meets it: what Orca
+speaks, read from its debug log, when the board is played by keys alone, from F6 to the win."""
+
+import bureau
+import joueur
+import lecteur_ecran
+import lecteur_orca
+from bureau import FACES
+
+# What each face is called, as a player hears it.
+FACES_DITES = dict(zip(FACES, (
+    "soleil jaune", "carré noir", "goutte bleue", "cœur rouge foncé", "feuille vert foncé",
+    "lune violet foncé", "triangle bleu marine", "étoile bleu foncé", "hexagone gris",
+    "anneau gris clair", "croix rouge", "trèfle vert", "losange bleu sur fond noir",
+    "fleur blanche sur fond vert", "éclair rouge sur fond vert", "flèche rouge sur fond noir",
+    "sablier blanc sur fond noir", "couronne jaune sur fond marron",
+    "nuage gris sur fond violet", "maison jaune sur fond vert foncé")))
+TEXTE_VICTOIRE = "Vous avez gagné, pour rejouer, appuyez sur recommencer"
+
+
+class LecteurOrca(bureau.CasBureau):
+
+    lanceur = None
+    orca = None
+
+    @classmethod
+    def setUpClass(cls):
+        bureau.exiger({**lecteur_ecran.outils(), **lecteur_orca.outils()})
+        super().setUpClass()
+        try:
+            env = cls.serveur.environnement()
+            cls.lanceur = lecteur_ecran.lancer_registre(env)
+            cls.orca = lecteur_orca.Orca(env)
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.orca:
+            cls.orca.arreter()
+        bureau.arreter(cls.lanceur)
+        super().tearDownClass()
+
+    def setUp(self):
+        marque = self.orca.marque()
+        self.jeu = self.demarrer({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        # Orca follows the program once its window is active, the focus on Recommencer.
+        self.serveur.xdotool("windowfocus", "--sync", self.jeu.fenetre)
+        self.entendre("Recommencer", marque, quoi="the focus at start-up")
+
+    def entendre(self, texte, marque, quoi=None, delai=20):
+        """What Orca spoke with `texte` in it after `marque`."""
+        try:
+            return self.orca.attendre_parole(texte, marque, delai)
+        except AssertionError as echec:
+            raise AssertionError("%s (%s)" % (echec, quoi or texte)) from None
+
+    def test_partie_au_clavier(self):
+        # The faces as the screen shows them during the reveal, whose start and end are said.
+        marque = self.orca.marque()
+        capture, _ = self.jeu.reveler()
+        self.entendre("Toutes les faces sont visibles pour cinq secondes", marque)
+        self.jeu.attendre_dos()
+        self.entendre("Les cartes sont de nouveau cachées", marque)
+        face = {c: FACES_DITES[self.jeu.face_de(capture, c)] for c in range(bureau.NB_CARTES)}
+
+        tours = []
+        etat = {"precedente": None, "score": 0}
+
+        def retourner(touches, carte):
+            marque = self.orca.marque()
+            # The main window keeps the keyboard focus throughout: keys go straight to it.
+            self.serveur.xdotool("key", *touches)
+            if carte is None:
+                # F6: the focused card's place and state, with its role.
+                parole = self.entendre("Carte rangée 1, colonne 1 : face cachée", marque)
+                self.assertIn("push button", parole)
+                return None
+            precedente, etat["precedente"] = etat["precedente"], carte
+            paire = precedente is not None and face[precedente] == face[carte]
+            if not paire:
+                self.entendre(face[carte], marque, quoi="the face of card %d" % carte)
+                tours.append(self.orca.paroles_depuis(marque))
+                return face[carte]
+            # A pair: the face, that it is a pair and the new score, in one go.
+            etat["score"] += 1
+            annonce = "%s. Paire trouvée. Score : %d" % (face[carte], etat["score"])
+            self.entendre(annonce, marque)
+            if etat["score"] == 1:
+                # Said once, and then the card that took the focus.
+                self.entendre("Carte rangée", marque, quoi="the card that took the focus")
+                paroles = self.orca.paroles_depuis(marque)
+                self.assertEqual(sum("Paire trouvée" in p for p in paroles), 1, paroles)
+            etat["precedente"] = None
+            return face[carte]
+
+        marque = self.orca.marque()
+        touches = joueur.Joueur(retourner).jouer()
+        # The first face, said once: not again through the card's new name.
+        self.assertEqual(sum(face[joueur.ORDRE[0]] in p for p in tours[0]), 1, tours[0])
+        self.entendre("Bravo !", marque, quoi="the win box's title")
+        self.entendre(TEXTE_VICTOIRE, marque, quoi="the win box's text")
+        # The last pair is heard before the box that it opens.
+        paroles = self.orca.paroles_depuis(marque)
+        def premiere(texte):
+            return next(i for i, p in enumerate(paroles) if texte in p)
+        self.assertLess(premiere("Paire trouvée. Score : 20"), premiere("Bravo !"), paroles[-10:])
+
+        # OK, then a new game on a board where every card comes back at once.
+        self.serveur.xdotool("key", "Return")
+        bureau.attendre(lambda: not self.serveur.fenetres("Bravo !"), 30, quoi="the win box to close")
+        marque = self.orca.marque()
+        self.jeu.touche("F2")
+        self.entendre("Voulez-vous vraiment recommencer ?", marque)
+        self.serveur.xdotool("key", "Return")
+        self.entendre("Nouvelle partie", marque, delai=30)
+        self.assertLessEqual(touches, 200)
+
+
+if __name__ == "__main__":
+    bureau.principal()

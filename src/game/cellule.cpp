@@ -17,8 +17,16 @@ bool retourne(int touche)
     return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
 }
 
-std::optional<clavier::Direction> direction(int touche)
+// With Ctrl, only Home and End move the focus: over the whole board.
+std::optional<clavier::Direction> direction(int touche, bool ctrl)
 {
+    if (ctrl) {
+        if (touche == Qt::Key_Home)
+            return clavier::Direction::Premiere;
+        if (touche == Qt::Key_End)
+            return clavier::Direction::Derniere;
+        return std::nullopt;
+    }
     switch (touche) {
     case Qt::Key_Right:
         return clavier::Direction::Droite;
@@ -28,6 +36,14 @@ std::optional<clavier::Direction> direction(int touche)
         return clavier::Direction::Haut;
     case Qt::Key_Down:
         return clavier::Direction::Bas;
+    case Qt::Key_Home:
+        return clavier::Direction::DebutRangee;
+    case Qt::Key_End:
+        return clavier::Direction::FinRangee;
+    case Qt::Key_PageUp:
+        return clavier::Direction::PageHaut;
+    case Qt::Key_PageDown:
+        return clavier::Direction::PageBas;
     default:
         return std::nullopt;
     }
@@ -149,11 +165,13 @@ void Cellule::mouseReleaseEvent(QMouseEvent *e)
 
 void Cellule::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const Qt::KeyboardModifiers modificateurs = e->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modificateurs == Qt::ControlModifier;
+    if (modificateurs != Qt::NoModifier && !ctrl) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (retourne(e->key())) {
+    if (!ctrl && retourne(e->key())) {
         e->accept();
         // A key held down repeats its press: the card is pressed once, as by a long press of
         // the mouse, and a second key changes nothing until the first is released.
@@ -163,7 +181,7 @@ void Cellule::keyPressEvent(QKeyEvent *e)
         emit appuyee(m_index);
         return;
     }
-    if (const auto d = direction(e->key())) {
+    if (const auto d = direction(e->key(), ctrl)) {
         e->accept();
         // The card pressed keeps the focus until its key is released, as it keeps the mouse.
         if (!m_toucheTenue)

@@ -1,6 +1,7 @@
-// Playing by keys through the real window: F6 to the board and back, the arrows between the cards
-// still on the board, Space and Enter turning a card as a click does, the focus leaving a pair
-// before it goes, the frame of the card that has the focus, and the menus by F10 and Alt.
+// Playing by keys through the real window: F6 to the board and back, the arrows, Home, End and
+// Page Up and Down between the cards still on the board, Space and Enter turning a card as a click
+// does, the focus leaving a pair before it goes, the frame of the card that has the focus, and the
+// menus by F10 and Alt.
 //
 // The board of the seeded deal, by rows (each card, and where its partner stands):
 //   38 28 27 26 15 12 30 35      38-7  28-5  27-22 26-0  15-11 12-20 30-10 35-21
@@ -36,6 +37,16 @@ const Touche Touches[] = {
     {"Gauche", Qt::Key_Left, Qt::NoModifier},
     {"Haut", Qt::Key_Up, Qt::NoModifier},
     {"Bas", Qt::Key_Down, Qt::NoModifier},
+    {"Début", Qt::Key_Home, Qt::NoModifier},
+    {"Fin", Qt::Key_End, Qt::NoModifier},
+    {"Ctrl+Début", Qt::Key_Home, Qt::ControlModifier},
+    {"Ctrl+Fin", Qt::Key_End, Qt::ControlModifier},
+    {"Page préc.", Qt::Key_PageUp, Qt::NoModifier},
+    {"Page suiv.", Qt::Key_PageDown, Qt::NoModifier},
+    // What the keypad gives with Num Lock off.
+    {"Fin du pavé", Qt::Key_End, Qt::KeypadModifier},
+    {"Ctrl+Droite", Qt::Key_Right, Qt::ControlModifier},
+    {"Maj+Début", Qt::Key_Home, Qt::ShiftModifier},
     {"Espace", Qt::Key_Space, Qt::NoModifier},
     {"Entrée", Qt::Key_Return, Qt::NoModifier},
     {"Entrée du pavé", Qt::Key_Enter, Qt::KeypadModifier},
@@ -124,6 +135,8 @@ class TestClavier : public QObject
 private slots:
     void ouVaLeFocus_data();
     void ouVaLeFocus();
+    void horsDuPlateau_data();
+    void horsDuPlateau();
     void toucheRetourneCommeUnClic_data();
     void toucheRetourneCommeUnClic();
     void toucheTenueRetourneUneFois();
@@ -193,6 +206,61 @@ void TestClavier::ouVaLeFocus_data()
                                                << "carte 7";
     QTest::newRow("Haut passe une rangée vide") << rangeeVide + ", Bas, Haut"
                                                 << "carte 38";
+    // Home and End within the row, with Ctrl over the whole board; Page Up and Page Down to the
+    // top and bottom rows.
+    QTest::newRow("Fin") << "F6, Fin"
+                         << "carte 35";
+    QTest::newRow("Fin du pavé") << "F6, Fin du pavé"
+                                 << "carte 35";
+    QTest::newRow("Début") << "F6, Bas, Droite, Droite, Début"
+                           << "carte 0";
+    QTest::newRow("Début au début") << "F6, Début"
+                                    << "carte 38";
+    QTest::newRow("Fin à la fin") << "clic 39, F6, Fin"
+                                  << "carte 39";
+    QTest::newRow("Début passe les places vides") << "paire 0, paire 1, clic 11, F6, Début"
+                                                  << "carte 4";
+    QTest::newRow("Fin passe les places vides") << "paire 36, clic 14, F6, Fin"
+                                                << "carte 31";
+    QTest::newRow("Ctrl+Début") << "clic 39, F6, Ctrl+Début"
+                                << "carte 38";
+    QTest::newRow("Ctrl+Début au début") << "F6, Ctrl+Début"
+                                         << "carte 38";
+    QTest::newRow("Ctrl+Début passe les places vides")
+        << "paire 38, paire 28, clic 39, F6, Ctrl+Début"
+        << "carte 27";
+    QTest::newRow("Ctrl+Fin") << "F6, Ctrl+Fin"
+                              << "carte 39";
+    QTest::newRow("Ctrl+Fin à la fin") << "clic 39, F6, Ctrl+Fin"
+                                       << "carte 39";
+    QTest::newRow("Ctrl+Fin passe les places vides") << "paire 39, F6, Ctrl+Fin"
+                                                     << "carte 34";
+    QTest::newRow("Page préc.") << "clic 39, F6, Page préc."
+                                << "carte 35";
+    QTest::newRow("Page préc. en haut") << "F6, Droite, Droite, Page préc."
+                                        << "carte 27";
+    QTest::newRow("Page préc. vers la colonne la plus proche")
+        << "paire 35, clic 39, F6, Page préc."
+        << "carte 30";
+    QTest::newRow("Page préc., la gauche de deux colonnes aussi proches")
+        << "paire 26, clic 23, F6, Page préc."
+        << "carte 27";
+    QTest::newRow("Page suiv.") << "F6, Page suiv."
+                                << "carte 24";
+    QTest::newRow("Page suiv. en bas") << "clic 39, F6, Page suiv."
+                                       << "carte 39";
+    QTest::newRow("Page suiv., la gauche de deux colonnes aussi proches")
+        << "paire 12, clic 27, F6, Page suiv."
+        << "carte 5";
+    QTest::newRow("Page suiv. passe une rangée vide")
+        << "paire 24, paire 5, paire 20, paire 23, paire 16, paire 19, paire 34, paire 39, F6, "
+           "Page suiv."
+        << "carte 3";
+    // Ctrl and Shift with other keys move nothing.
+    QTest::newRow("Ctrl+Droite") << "F6, Ctrl+Droite"
+                                 << "carte 38";
+    QTest::newRow("Maj+Début") << "F6, Droite, Maj+Début"
+                               << "carte 28";
     // A pair leaves the board: its card with the focus gives it on.
     QTest::newRow("paire au clavier, vers la carte suivante") << "F6, Espace, Bas, Bas, Espace"
                                                               << "carte 8";
@@ -216,6 +284,37 @@ void TestClavier::ouVaLeFocus()
     QCOMPARE(focus(), attendu);
     QCOMPARE(temoin.cachesAvecLeFocus, QList<int>());
     // No key of these asks for a new game.
+    QCOMPARE(b.boite.boites.size(), 0);
+}
+
+void TestClavier::horsDuPlateau_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const char *nom : {"Début", "Fin", "Ctrl+Début", "Ctrl+Fin", "Page préc.", "Page suiv."})
+        QTest::newRow(nom) << QString::fromUtf8(nom);
+}
+
+// With no card focused, the keys that move about the board leave the design's controls as they
+// are.
+void TestClavier::horsDuPlateau()
+{
+    QFETCH(QString, nom);
+    BancActif b;
+    b.jouer(QStringLiteral("clic 12"));
+    const auto etat = [&b] {
+        return QList<bool>{b.controle<QCheckBox>("Pause")->isChecked(),
+                           b.controle<QRadioButton>("Option1")->isChecked(),
+                           b.controle<QRadioButton>("Option2")->isChecked()};
+    };
+    const QList<bool> avant = etat();
+    for (const char *controle : {"BoutonNouvPartie", "BoutonAide", "Pause", "Option1"}) {
+        b.jeu->findChild<QWidget *>(QString::fromLatin1(controle))->setFocus(Qt::TabFocusReason);
+        b.jouer(nom);
+        QCOMPARE(focus(), QString::fromLatin1(controle));
+        QCOMPARE(etat(), avant);
+    }
+    QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
+    QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(12));
     QCOMPARE(b.boite.boites.size(), 0);
 }
 

@@ -428,7 +428,8 @@ void TestImages::aideParleDe_data()
           u"40 cartes"_s})
         QTest::newRow(qPrintable(m)) << m;
     // Playing without the mouse.
-    for (const QString &m : {u"F6"_s, u"F10"_s, u"flèches"_s})
+    for (const QString &m :
+         {u"F6"_s, u"F10"_s, u"flèches"_s, u"Origine"_s, u"Ctrl+Fin"_s, u"Page suiv."_s})
         QTest::newRow(qPrintable(m)) << m;
 }
 

@@ -10,36 +10,59 @@ from bureau import INDEX_CARTES, NB_CARTES
 ORDRE = [carte for rangee in INDEX_CARTES for carte in rangee]
 RANG = {carte: rang for rang, carte in enumerate(ORDRE)}
 CASE = {carte: (r, k) for r, rangee in enumerate(INDEX_CARTES) for k, carte in enumerate(rangee)}
-TOUCHES = ("Right", "Left", "Up", "Down")
+# As xdotool names them.
+TOUCHES = ("Right", "Left", "Up", "Down", "Home", "End", "ctrl+Home", "ctrl+End", "Page_Up",
+           "Page_Down")
 
 
-def voisine(carte, touche, restantes):
-    """Where an arrow takes the focus from `carte` among the cards still on the board: Right and
-    Left to the next and the previous card in reading order, Up and Down to the nearest row above
-    or below that has a card, in the closest column (the leftmost of two as close); at the ends
-    the focus stays."""
-    if touche in ("Right", "Left"):
-        pas = 1 if touche == "Right" else -1
-        rang = RANG[carte] + pas
-        while 0 <= rang < NB_CARTES:
-            if ORDRE[rang] in restantes:
-                return ORDRE[rang]
-            rang += pas
-        return carte
-    rangee, colonne = CASE[carte]
-    pas = -1 if touche == "Up" else 1
-    rangee += pas
-    while 0 <= rangee < len(INDEX_CARTES):
+def _dans_l_ordre(rangs, restantes, carte):
+    """The first card still on the board at these places of the reading order, else `carte`."""
+    return next((ORDRE[r] for r in rangs if ORDRE[r] in restantes), carte)
+
+
+def _rangee_suivante(rangees, colonne, restantes, carte):
+    """In the first of these rows that has a card, its card in the closest column (the leftmost
+    of two as close); else `carte`."""
+    for rangee in rangees:
         dans = [(abs(k - colonne), k, c) for k, c in enumerate(INDEX_CARTES[rangee])
                 if c in restantes]
         if dans:
             return min(dans)[2]
-        rangee += pas
     return carte
 
 
+def voisine(carte, touche, restantes):
+    """Where a key takes the focus from `carte` among the cards still on the board: Right and
+    Left to the next and the previous card in reading order, Up and Down to the nearest row above
+    or below that has a card, in the closest column (the leftmost of two as close); Home and End
+    to the first and last card of the row, with Ctrl of the board; Page Up and Page Down to the
+    topmost and bottommost row that has a card, in the closest column as Up and Down. At the ends
+    the focus stays."""
+    rang = RANG[carte]
+    rangee, colonne = CASE[carte]
+    nb_rangees, nb_colonnes = len(INDEX_CARTES), len(INDEX_CARTES[0])
+    debut = rangee * nb_colonnes
+    rangs = {
+        "Right": range(rang + 1, NB_CARTES),
+        "Left": range(rang - 1, -1, -1),
+        "Home": range(debut, debut + nb_colonnes),
+        "End": range(debut + nb_colonnes - 1, debut - 1, -1),
+        "ctrl+Home": range(NB_CARTES),
+        "ctrl+End": range(NB_CARTES - 1, -1, -1),
+    }
+    if touche in rangs:
+        return _dans_l_ordre(rangs[touche], restantes, carte)
+    rangees = {
+        "Up": range(rangee - 1, -1, -1),
+        "Down": range(rangee + 1, nb_rangees),
+        "Page_Up": range(nb_rangees),
+        "Page_Down": range(nb_rangees - 1, -1, -1),
+    }[touche]
+    return _rangee_suivante(rangees, colonne, restantes, carte)
+
+
 def chemin(depuis, vers, restantes):
-    """The fewest arrow keys from one card to another."""
+    """The fewest keys from one card to another."""
     if depuis == vers:
         return []
     avant = {depuis: None}

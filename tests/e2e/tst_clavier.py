@@ -1,66 +1,17 @@
-"""Playing by keys alone, from outside: F6 takes the focus to the board, the arrows move it
-between the cards left, Space and Enter turn the card in the yellow frame, and a player who never
-forgets a card wins the whole game so, reading each face from the screen. The figure it prints is
-the count of key presses for that game. F10 and Alt alone select the menu bar."""
+"""Playing by keys alone, from outside: F6 takes the focus to the board, the arrows, Home, End
+and Page Up and Down move it between the cards left, Space and Enter turn the card in the yellow
+frame, and a player who never forgets a card wins the whole game so, reading each face from the
+screen. The figure it prints is the count of key presses for that game. F10 and Alt alone select the menu bar."""
 
 import collections
 
 import bureau
 from bureau import INDEX_CARTES, NB_CARTES, TAILLE_CARTE, place_de_carte
+# The fewest keys from one card to another, as a player learns them from the help.
+from joueur import chemin
 
 JAUNE = (255, 255, 0)
-NB_RANGEES, NB_COLONNES = len(INDEX_CARTES), len(INDEX_CARTES[0])
 LECTURE = [c for rangee in INDEX_CARTES for c in rangee]
-
-
-def case(carte):
-    rang = LECTURE.index(carte)
-    return divmod(rang, NB_COLONNES)
-
-
-# Where each key takes the focus, as a player learns it from the help: the board in reading
-# order (row by row, left to right), places left by pairs skipped, and the focus staying put
-# at the ends.
-def voisine(depuis, touche, plateau):
-    rang = LECTURE.index(depuis)
-    if touche in ("Right", "Left"):
-        pas = 1 if touche == "Right" else -1
-        rang += pas
-        while 0 <= rang < NB_CARTES:
-            if LECTURE[rang] in plateau:
-                return LECTURE[rang]
-            rang += pas
-        return depuis
-    r, k = case(depuis)
-    pas = -1 if touche == "Up" else 1
-    r += pas
-    while 0 <= r < NB_RANGEES:
-        dans_la_rangee = [(abs(c - k), c) for c in range(NB_COLONNES)
-                          if INDEX_CARTES[r][c] in plateau]
-        if dans_la_rangee:
-            return INDEX_CARTES[r][min(dans_la_rangee)[1]]
-        r += pas
-    return depuis
-
-
-def chemin(depuis, vers, plateau):
-    """The fewest arrow keys from one card to another."""
-    precedents = {depuis: None}
-    file = collections.deque([depuis])
-    while file:
-        carte = file.popleft()
-        if carte == vers:
-            break
-        for touche in ("Right", "Left", "Up", "Down"):
-            suivante = voisine(carte, touche, plateau)
-            if suivante not in precedents:
-                precedents[suivante] = (carte, touche)
-                file.append(suivante)
-    touches = []
-    while precedents[vers]:
-        vers, touche = precedents[vers]
-        touches.append(touche)
-    return touches[::-1]
 
 
 def apres_la_paire(focalisee, paire, plateau):

@@ -19,13 +19,15 @@ import lecteur_orca
 from bureau import NB_CARTES
 
 PAIRE = re.compile(r"\. Paire trouvée\. Score : \d+\.?$")
+# What Orca echoes of the keys the player presses.
+ECHOS = {"", "space", "home", "end", "page up", "page down", "left control"}
 
 
 def face_entendue(paroles):
     """The face in what Orca spoke after Space: neither the key's echo nor a card's name."""
     for parole in paroles:
         texte = parole.strip()
-        if texte in ("space", "") or texte.startswith("Carte rangée"):
+        if texte in ECHOS or texte.startswith("Carte rangée"):
             continue
         return PAIRE.sub("", texte).rstrip(".")
     return None

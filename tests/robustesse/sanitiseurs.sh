@@ -28,6 +28,19 @@ export LSAN_OPTIONS="suppressions=$sources/tests/robustesse/lsan.supp:print_supp
 
 statut=0
 ctest --test-dir "$arbre" --output-on-failure -j"$(nproc)" || statut=$?
+# LeakSanitizer's own tracer may crash on a thread that ends while it stops them all at exit
+# ("Tracer caught signal 11"): that says nothing of the program, so when every report is that
+# one, the tests it failed run once more.
+if [ $statut -ne 0 ] && compgen -G "$rapports/*" >/dev/null \
+  && [ -z "$(grep -L "LeakSanitizer has encountered a fatal error" "$rapports"/*)" ]; then
+  for r in "$rapports"/*; do
+    echo "warning: LeakSanitizer failed on its own, the test runs again: $r"
+    cat "$r"
+  done
+  rm -f "$rapports"/*
+  statut=0
+  ctest --test-dir "$arbre" --output-on-failure --rerun-failed || statut=$?
+fi
 if compgen -G "$rapports/*" >/dev/null; then
   for r in "$rapports"/*; do
     echo "=== $r"

@@ -1,15 +1,13 @@
 // Small media files written at run time, so that the tests carry no sound or film of their own.
 #pragma once
 
+#include "fixtureswav.h"
+
 #include <QSize>
 #include <QString>
 
 namespace fixtures {
 
-// 16-bit mono PCM, a plain tone.
-bool ecrireWav(const QString &chemin, int millisecondes);
-// 16-bit mono PCM silence of any length, in a sparse file that takes no room on the disk.
-bool ecrireWavSilencieux(const QString &chemin, int secondes);
 // A one-track standard MIDI file of four eighth notes at 120 beats a minute: one second.
 bool ecrireMidi(const QString &chemin);
 constexpr int dureeMidiMs = 1000;

@@ -183,21 +183,3 @@ bool DossierAbime::abimer(const QString &fichier, Degat degat)
     }
     return false;
 }
-
-bool ecrireSilence(const QString &chemin, quint32 secondes)
-{
-    const quint32 donnees = 22050 * 2 * secondes;
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream flux(&f);
-    flux.setByteOrder(QDataStream::LittleEndian);
-    flux.writeRawData("RIFF", 4);
-    flux << quint32(36 + donnees);
-    flux.writeRawData("WAVEfmt ", 8);
-    flux << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
-         << quint16(2) << quint16(16);
-    flux.writeRawData("data", 4);
-    flux << donnees;
-    return flux.status() == QDataStream::Ok && f.resize(f.pos() + donnees);
-}

@@ -55,6 +55,3 @@ private:
     QString m_source;
     QTemporaryDir m_dossier;
 };
-
-// A sound of silence as long as asked, 16-bit mono at 22,050 Hz, in a sparse file.
-bool ecrireSilence(const QString &chemin, quint32 secondes);

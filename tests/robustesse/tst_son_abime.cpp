@@ -3,6 +3,7 @@
 // else run, and gives way to the close box.
 #include "bancsonore.h"
 #include "fichiersabimes.h"
+#include "fixtureswav.h"
 
 #include <QAccessible>
 #include <QDataStream>
@@ -235,7 +236,7 @@ void TestSonAbime::sonLong()
     QFETCH(bool, fermer);
     DossierAbime dossier;
     QVERIFY(dossier.abimer(Son, Degat::Manquant));
-    QVERIFY(ecrireSilence(dossier.chemin(Son), secondes));
+    QVERIFY(fixtures::ecrireWavSilencieux(dossier.chemin(Son), int(secondes)));
     BancSonore b(dossier.chemin());
     Jeu &jeu = *b.jeu;
     QVERIFY(QTest::qWaitForWindowExposed(&jeu));

@@ -3,6 +3,7 @@
 // whole game won in a process of its own, which must end with status 0 within a bound, with the
 // boxes that name the cause, and leave no process behind.
 #include "fichiersabimes.h"
+#include "fixtureswav.h"
 #include "media/erreurmci.h"
 
 #include <QElapsedTimer>
@@ -329,7 +330,7 @@ void TestSonDemarrage::arretEtReprise()
     prete(maison);
     DossierAbime donnees;
     QVERIFY(donnees.abimer(QStringLiteral("Paironde1.Wav"), Degat::Manquant));
-    QVERIFY(ecrireSilence(donnees.chemin(QStringLiteral("Paironde1.Wav")), 6));
+    QVERIFY(fixtures::ecrireWavSilencieux(donnees.chemin(QStringLiteral("Paironde1.Wav")), 6));
     // An output paced by its own sleeps, as a sound card is by its own clock: once resumed, what
     // is left of the sound still takes its time, where a clock's output would catch up at once.
     const Issue issue = gagner(

@@ -8,8 +8,7 @@ programme=$1
 
 premier=241 dernier=290
 source "$(dirname "$0")/xvfb.sh"
-maison=$(mktemp -d)
-a_nettoyer=("$maison")
+nouvelle_maison
 export HOME=$maison XDG_CONFIG_HOME=$maison/.config XDG_CACHE_HOME=$maison/.cache
 openbox --sm-disable >/dev/null 2>&1 &
 gestionnaire=$!

@@ -8,8 +8,7 @@ programme=$1
 
 premier=191 dernier=240
 source "$(dirname "$0")/xvfb.sh"
-maison=$(mktemp -d)
-a_nettoyer=("$maison")
+nouvelle_maison
 # Every process that carries this home in its environment comes from the program.
 descendants() {
   grep -lsz "^HOME=$maison\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true

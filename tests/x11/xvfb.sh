@@ -24,6 +24,12 @@ export DISPLAY=$affichage
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
 
+# A fresh home for the program, removed at the end; `maison` names it.
+nouvelle_maison() {
+  maison=$(mktemp -d)
+  a_nettoyer+=("$maison")
+}
+
 # Starts the program in the background from the current directory; `jeu` names it. A bus of
 # its own, so that no session daemon is started through the X server and left behind; a
 # process group of its own, so that the bus and the program end together.

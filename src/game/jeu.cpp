@@ -562,10 +562,9 @@ void Jeu::Carte_MouseUp(int index)
     mettreImage(index, faceDe(index));
     const Tour tour = m_partie.retourner(index);
     accessibilite::annoncer(this, QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description));
-    if (tour.paire)
+    if (tour.paire) {
         accessibilite::annoncer(
             this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
-    if (tour.paire) {
         eloignerFocus(index, tour.precedente);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         m_partie.retirer(index);

@@ -56,22 +56,15 @@ ErreurMci erreurOuverture(int erreur)
 // a pipe; and what is checked is what was opened, not what the name leads to by then.
 int ouvrirFichier(const QString &fichier, ErreurMci &erreur)
 {
-    const QByteArray chemin = QFile::encodeName(fichier);
-    struct stat etat
-    {
-    };
+    const int descripteur = ::open(QFile::encodeName(fichier).constData(),
+                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // decisions.md: an unreadable sound has its own error.
-    if (::stat(chemin.constData(), &etat) != 0) {
-        erreur = errno == EACCES ? ErreurMci::AccesRefuse : ErreurMci::FichierIntrouvable;
-        return -1;
-    }
-    const int descripteur
-        = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descripteur < 0) {
         erreur = erreurOuverture(errno);
         return -1;
     }
     // A pipe, a device or a folder is no sound.
+    struct stat etat = {};
     if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(descripteur);
         erreur = ErreurMci::FichierIntrouvable;

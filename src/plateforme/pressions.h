@@ -3,7 +3,6 @@
 
 #include <functional>
 
-class QAction;
 class QObject;
 class QWidget;
 

@@ -6,9 +6,7 @@ import os
 import threading
 import tty
 import re
-import shutil
 import tempfile
-import time
 
 import bureau
 

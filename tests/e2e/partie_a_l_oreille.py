@@ -6,17 +6,19 @@ player's count over many deals, played against the rules of the keys alone.
     PAIRONDE_INSTALLE=build/tests/e2e/installe python3 tests/e2e/partie_a_l_oreille.py [games]
 """
 
-import os
 import random
 import re
 import sys
 import time
 
-import bureau
-import joueur
-import lecteur_ecran
-import lecteur_orca
-from bureau import NB_CARTES
+# Run by hand from the source tree: no bytecode written beside the scripts.
+sys.dont_write_bytecode = True
+
+import bureau  # noqa: E402
+import joueur  # noqa: E402
+import lecteur_ecran  # noqa: E402
+import lecteur_orca  # noqa: E402
+from bureau import NB_CARTES  # noqa: E402
 
 PAIRE = re.compile(r"\. Paire trouvée\. Score : \d+\.?$")
 # What Orca echoes of the keys the player presses.
@@ -120,5 +122,4 @@ def principal():
 
 
 if __name__ == "__main__":
-    os.environ.setdefault("PYTHONPYCACHEPREFIX", "/tmp/paironde-pycache")
     principal()

@@ -6,22 +6,12 @@ screen. The figure it prints is the count of key presses for that game. F10 and 
 import collections
 
 import bureau
-from bureau import INDEX_CARTES, NB_CARTES, TAILLE_CARTE, place_de_carte
-# The fewest keys from one card to another, as a player learns them from the help.
-from joueur import chemin
+from bureau import NB_CARTES, TAILLE_CARTE, place_de_carte
+# The fewest keys from one card to another, the reading order and where the focus goes when a
+# pair leaves, as a player learns them from the help.
+from joueur import ORDRE, chemin, remplacante
 
 JAUNE = (255, 255, 0)
-LECTURE = [c for rangee in INDEX_CARTES for c in rangee]
-
-
-def apres_la_paire(focalisee, paire, plateau):
-    """Where the focus goes when the pair leaves: the next card left in reading order, else the
-    one before."""
-    restantes = [c for c in LECTURE if c in plateau and c not in paire]
-    rang = LECTURE.index(focalisee)
-    apres = [c for c in restantes if LECTURE.index(c) > rang]
-    avant = [c for c in restantes if LECTURE.index(c) < rang]
-    return apres[0] if apres else (avant[-1] if avant else None)
 
 
 class Clavier(bureau.CasBureau):
@@ -53,7 +43,7 @@ class Clavier(bureau.CasBureau):
         vues = {}
         derniere = None
         self.taper("F6")
-        focus = LECTURE[0]
+        focus = ORDRE[0]
         self.attendre_cadre(focus)
         tours = 0
         while plateau:
@@ -90,9 +80,8 @@ class Clavier(bureau.CasBureau):
             capture = self.attendre_ecran(vue_ou_partie, quoi="card %d turned" % cible)
             if self.jeu.montre_fond(capture, cible):
                 self.assertTrue(attendue or cible not in vues)
-                suivante = apres_la_paire(cible, (cible, derniere), plateau)
                 plateau -= {cible, derniere}
-                focus = suivante
+                focus = remplacante(cible, plateau)
                 if plateau:
                     self.attendre_cadre(focus)
                 else:

@@ -2,7 +2,6 @@
 #include "banc.h"
 
 #include <QAction>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 

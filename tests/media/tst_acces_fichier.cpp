@@ -5,7 +5,6 @@
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/ressources.h"
-#include "socle/limites.h"
 
 #include <QDir>
 #include <QFile>

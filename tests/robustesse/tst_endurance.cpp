@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>

@@ -11,6 +11,7 @@
 #include "media/mci.h"
 #include "plateforme/polices.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <functional>
@@ -41,6 +42,15 @@ inline QList<std::pair<int, int>> pairesRestantes(const Partie &partie)
             paires.append({c, p});
     }
     return paires;
+}
+
+// The About window shown, if one is.
+inline QWidget *aboutOuverte()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("AboutBox") && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 struct Banc

@@ -71,14 +71,6 @@ QString montre(QObject *carte)
     return nom(carte).section(QStringLiteral(" : "), 1);
 }
 
-bool aboutOuverte()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("AboutBox") && w->isVisible())
-            return true;
-    return false;
-}
-
 } // namespace
 
 class TestAccessibilite : public QObject
@@ -289,9 +281,7 @@ void TestAccessibilite::actionsCommeUnClic()
         QVERIFY(b.carte(7)->fichier() != QStringLiteral("CARTE.Ico"));
     } else if (effet == QLatin1String("About")) {
         QTRY_VERIFY(aboutOuverte());
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("AboutBox"))
-                w->close();
+        aboutOuverte()->close();
     } else if (effet == QLatin1String("help")) {
         QTRY_VERIFY(b.jeu->fenetreAide() && b.jeu->fenetreAide()->isVisible());
     } else {
@@ -539,10 +529,7 @@ void TestAccessibilite::aProposSeLitALOuverture()
 {
     Banc b;
     b.jeu->MenuPoitAProp_Click();
-    QWidget *about = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("AboutBox") && w->isVisible())
-            about = w;
+    QWidget *about = aboutOuverte();
     QVERIFY(about);
     // A dialog has its text read as it opens; a plain window would only have its title said.
     QAccessibleInterface *i = interface(about);

@@ -311,9 +311,7 @@ void TestCommandes::aideDepuisChaqueFenetre()
         QVERIFY(QTest::qWaitForWindowActive(avant, DelaiActivation));
     } else if (depuis == QLatin1String("About")) {
         b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("AboutBox") && w->isVisible())
-                about = w;
+        about = aboutOuverte();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about, DelaiActivation));
     } else {
@@ -365,10 +363,7 @@ void TestCommandes::quitterFermeLaFenetre()
     Banc b;
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QPointer<QWidget> about;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("AboutBox") && w->isVisible())
-            about = w;
+    QPointer<QWidget> about = aboutOuverte();
     QVERIFY(about);
     b.jeu->findChild<QAction *>(QStringLiteral("MenuFichiQuitter"))->trigger();
     QVERIFY(!b.jeu->isVisible());

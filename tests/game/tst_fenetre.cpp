@@ -526,10 +526,7 @@ void TestFenetre::placeSurLEcran()
     // Run on the usual screen, and on a 320x200 one (tst_fenetre_320x200).
     Banc b;
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
-    QWidget *about = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("AboutBox") && w->isVisible())
-            about = w;
+    QWidget *about = aboutOuverte();
     QVERIFY(about);
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     if (ecran.height() >= 600) {

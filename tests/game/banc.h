@@ -11,8 +11,12 @@
 #include "media/mci.h"
 #include "plateforme/polices.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -131,3 +135,29 @@ struct Banc
     LecteurMedia media;
     std::unique_ptr<Jeu> jeu;
 };
+
+// A menu entry as a screen reader reaches it: a child of its menu's or its menu bar's interface.
+inline QAccessibleInterface *entreeAccessible(QAction *a)
+{
+    for (QObject *o : a->associatedObjects())
+        if (qobject_cast<QMenu *>(o) || qobject_cast<QMenuBar *>(o)) {
+            auto *menu = static_cast<QWidget *>(o);
+            return QAccessible::queryAccessibleInterface(menu)->child(
+                int(menu->actions().indexOf(a)));
+        }
+    return nullptr;
+}
+
+// The interface of a control or a menu entry by its name: in the main window, else in any
+// window shown above it.
+inline QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
+{
+    if (auto *a = b.jeu->findChild<QAction *>(nom))
+        return entreeAccessible(a);
+    if (auto *w = b.jeu->findChild<QWidget *>(nom))
+        return QAccessible::queryAccessibleInterface(w);
+    for (QWidget *fenetre : QApplication::topLevelWidgets())
+        if (auto *w = fenetre->findChild<QWidget *>(nom))
+            return QAccessible::queryAccessibleInterface(w);
+    return nullptr;
+}

@@ -30,23 +30,6 @@ QString nom(QObject *o)
     return interface(o)->text(QAccessible::Name);
 }
 
-// A menu entry as a screen reader reaches it: a child of its menu's interface.
-QAccessibleInterface *entree(QAction *a)
-{
-    for (QObject *o : a->associatedObjects())
-        if (auto *menu = qobject_cast<QMenu *>(o))
-            return interface(menu)->child(int(menu->actions().indexOf(a)));
-    return nullptr;
-}
-
-// The interface of a control or a menu entry of the main window, by name.
-QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
-{
-    if (auto *a = b.jeu->findChild<QAction *>(nom))
-        return entree(a);
-    return interface(b.jeu->findChild<QWidget *>(nom));
-}
-
 // What a screen reader would hear of the announcements, in order.
 struct Oreille
 {

@@ -19,30 +19,6 @@ namespace {
 const QString Question = QStringLiteral("Voulez-vous vraiment recommencer ?");
 const QString Victoire = QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer ");
 
-// A menu entry as a screen reader reaches it: a child of its menu's interface.
-QAccessibleInterface *entree(QAction *a)
-{
-    for (QObject *o : a->associatedObjects())
-        if (qobject_cast<QMenu *>(o) || qobject_cast<QMenuBar *>(o)) {
-            auto *menu = static_cast<QWidget *>(o);
-            return QAccessible::queryAccessibleInterface(menu)->child(
-                int(menu->actions().indexOf(a)));
-        }
-    return nullptr;
-}
-
-QAccessibleInterface *interfaceDe(const Banc &b, const QString &nom)
-{
-    if (auto *a = b.jeu->findChild<QAction *>(nom))
-        return entree(a);
-    if (auto *w = b.jeu->findChild<QWidget *>(nom))
-        return QAccessible::queryAccessibleInterface(w);
-    for (QWidget *fenetre : QApplication::topLevelWidgets())
-        if (auto *w = fenetre->findChild<QWidget *>(nom))
-            return QAccessible::queryAccessibleInterface(w);
-    return nullptr;
-}
-
 // What any press on the window could change, as a player would see it.
 QStringList etat(const Banc &b)
 {

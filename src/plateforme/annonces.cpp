@@ -3,11 +3,13 @@
 #include "plateforme/annonces.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <deque>
 
 namespace accessibilite {
@@ -91,6 +93,8 @@ struct EnAttente
 {
     QPointer<QWidget> fenetre;
     QStringList textes;
+    // Said only once the window is active, or once the longest wait asked for has passed.
+    bool devant = false;
 };
 
 std::deque<EnAttente> &enAttente()
@@ -105,6 +109,44 @@ std::function<void(const QString &)> &temoin()
     return t;
 }
 
+bool retenue()
+{
+    for (const EnAttente &a : enAttente())
+        if (a.devant && a.fenetre && !a.fenetre->isActiveWindow())
+            return true;
+    return false;
+}
+
+std::chrono::milliseconds &activationMax()
+{
+    static std::chrono::milliseconds attente{};
+    return attente;
+}
+
+// Once its window is back in front, what waited for it is said.
+QTimer &limite()
+{
+    static QPointer<QTimer> limite;
+    if (!limite) {
+        limite = new QTimer(QCoreApplication::instance());
+        limite->setSingleShot(true);
+        QObject::connect(limite, &QTimer::timeout, &publier);
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, limite, [] {
+            if (limite->isActive() && !retenue())
+                publier();
+        });
+    }
+    return *limite;
+}
+
+void echeance()
+{
+    if (retenue())
+        limite().start(activationMax());
+    else
+        publier();
+}
+
 // One timer for all that is pending: the latest time asked for wins.
 QTimer &minuterie()
 {
@@ -112,7 +154,7 @@ QTimer &minuterie()
     if (!minuterie) {
         minuterie = new QTimer(QCoreApplication::instance());
         minuterie->setSingleShot(true);
-        QObject::connect(minuterie, &QTimer::timeout, &publier);
+        QObject::connect(minuterie, &QTimer::timeout, &echeance);
     }
     return *minuterie;
 }
@@ -129,24 +171,33 @@ BarreAnnonces *barreDe(QWidget *fenetre)
 
 } // namespace
 
-void annoncer(QWidget *fenetre, const QString &texte, std::chrono::milliseconds apres)
+void annoncer(QWidget *fenetre, const QString &texte, Patience patience)
 {
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
     if (!fenetre || texte.isEmpty())
         return;
     std::deque<EnAttente> &attente = enAttente();
-    QTimer &t = minuterie();
-    if (!t.isActive() || t.remainingTimeAsDuration() < apres)
-        t.start(apres);
+    // Asked while what is pending already waits for its window: it waits with it.
+    if (!limite().isActive()) {
+        QTimer &t = minuterie();
+        if (!t.isActive() || t.remainingTimeAsDuration() < patience.apres)
+            t.start(patience.apres);
+    }
     if (attente.empty() || attente.back().fenetre != fenetre)
         attente.push_back({fenetre, {}});
     attente.back().textes.append(texte);
+    if (patience.activation > std::chrono::milliseconds::zero()) {
+        attente.back().devant = true;
+        activationMax() = std::max(activationMax(), patience.activation);
+    }
 }
 
 void publier()
 {
     minuterie().stop();
+    limite().stop();
+    activationMax() = {};
     std::deque<EnAttente> attente;
     attente.swap(enAttente());
     for (const EnAttente &a : attente) {

@@ -10,16 +10,27 @@ class QWidget;
 
 namespace accessibilite {
 
+// How long a notification is held back: `apres` at least; then, while its window is not the
+// active one (a box has just closed over it), until the window is active again, `activation`
+// at most.
+struct Patience
+{
+    std::chrono::milliseconds apres{};
+    std::chrono::milliseconds activation{};
+};
+
 // Has a screen reader say `texte` once, in `fenetre`, without moving the focus and without
 // showing anything. What is asked during one handler is said together, once the handler has
-// returned (after the focus has moved), or at once when a box is about to open. `apres` holds
-// it back longer: Orca drops a notification that comes at the end of a flood of changes (forty
-// cards renamed at once), and takes the next one once the flood has passed.
-void annoncer(QWidget *fenetre, const QString &texte,
-              std::chrono::milliseconds apres = std::chrono::milliseconds::zero());
+// returned (after the focus has moved), or at once when a box is about to open.
+void annoncer(QWidget *fenetre, const QString &texte, Patience patience = {});
 
-// How long a notification waits after a change of the whole board.
-inline constexpr std::chrono::milliseconds ApresLeFlot{400};
+// For the news that follows a change of the whole board (forty cards shown, enabled and
+// renamed at once). A reader that lags behind, as Orca does on a busy machine, takes such a
+// flood in one go; of all that waits behind a window's activation or a focus change, it then
+// keeps only what is about the focus, and a notification is lost. When a box has just closed
+// over the window, the window's return to the front is such a change: the news comes after it.
+inline constexpr Patience ApresLeFlot{std::chrono::milliseconds{400},
+                                      std::chrono::milliseconds{3000}};
 
 // Says at once what was asked and not yet said: before a modal box takes the screen reader's
 // attention.

@@ -114,6 +114,10 @@ class LecteurOrca(bureau.CasBureau):
         self.jeu.touche("F2")
         self.entendre("Voulez-vous vraiment recommencer ?", marque)
         self.serveur.xdotool("key", "Return")
+        # What a window manager does once a box has closed: its window is in front again.
+        bureau.attendre(lambda: not self.serveur.fenetres("Attention"), 30,
+                        quoi="the question to close")
+        self.serveur.xdotool("windowfocus", "--sync", self.jeu.fenetre)
         self.entendre("Nouvelle partie", marque, delai=30)
         self.assertLessEqual(touches, 200)
 

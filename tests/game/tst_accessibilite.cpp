@@ -74,6 +74,7 @@ private slots:
     void laVictoireSAnnonceAvantSaBoite();
     void uneAnnonceNeSeVoitPas();
     void uneAnnonceParGestionnaire();
+    void apresUneBoiteLaNouvelleAttendLaFenetre();
     void aProposSeLitALOuverture();
     void lAideSeLitAuClavier();
     void lAideSeFermeAuClavier_data();
@@ -500,12 +501,56 @@ void TestAccessibilite::uneAnnonceParGestionnaire()
     QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
 
     // Held back after a flood of changes, and what comes meanwhile goes with it.
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     accessibilite::annoncer(b.jeu.get(), QStringLiteral("quatre"), accessibilite::ApresLeFlot);
     accessibilite::annoncer(b.jeu.get(), QStringLiteral("cinq"));
     QTest::qWait(20);
     QCOMPARE(oreille.entendu.size(), 2);
     QTRY_COMPARE(oreille.entendu.size(), 3);
     QCOMPARE(oreille.entendu.last(), QStringLiteral("quatre. cinq"));
+}
+
+void TestAccessibilite::apresUneBoiteLaNouvelleAttendLaFenetre()
+{
+    using std::chrono::milliseconds;
+    Banc b;
+    Oreille oreille;
+    // A box has just closed over the window, which is not yet back in front.
+    QWidget devant;
+    devant.show();
+    devant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                            {milliseconds(5), milliseconds(60000)});
+    QTest::qWait(40);
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("et puis"));
+    QTest::qWait(40);
+    QCOMPARE(oreille.entendu, QStringList{});
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    QTRY_COMPARE(oreille.entendu, QStringList{QStringLiteral("nouvelle. et puis")});
+
+    // A window that never comes back to the front has its news said all the same, in time.
+    devant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("tard"),
+                            {milliseconds(5), milliseconds(150)});
+    QTest::qWait(40);
+    QCOMPARE(oreille.entendu.size(), 1);
+    QTRY_COMPARE(oreille.entendu.size(), 2);
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("tard"));
+
+    // A box about to open has it said at once, and once.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("avant la boîte"),
+                            {milliseconds(5), milliseconds(60000)});
+    QTest::qWait(40);
+    accessibilite::publier();
+    QCOMPARE(oreille.entendu.last(), QStringLiteral("avant la boîte"));
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    QTest::qWait(20);
+    QCOMPARE(oreille.entendu.size(), 3);
 }
 
 void TestAccessibilite::aProposSeLitALOuverture()

@@ -175,21 +175,20 @@ void TestPressionsBoite::uneSeuleQuestion_data()
 {
     QTest::addColumn<QString>("boite");
     QTest::addColumn<QString>("controle");
-    QTest::addColumn<int>("fois");
-    // A reader's storm: more presses than a stack of nested boxes would bear.
     QTest::newRow("question, Recommencer") << "question"
-                                           << "BoutonNouvPartie" << 6000;
+                                           << "BoutonNouvPartie";
     QTest::newRow("question, menu Recommencer") << "question"
-                                                << "MenuFichRecom" << 6000;
+                                                << "MenuFichRecom";
     QTest::newRow("win, Recommencer") << "win"
-                                      << "BoutonNouvPartie" << 6000;
+                                      << "BoutonNouvPartie";
 }
 
 void TestPressionsBoite::uneSeuleQuestion()
 {
     QFETCH(QString, boite);
     QFETCH(QString, controle);
-    QFETCH(int, fois);
+    // A reader's storm: more presses than a stack of nested boxes would bear.
+    const int fois = 6000;
     Banc b;
     b.boite.reponse = BoiteMessage::Non;
     const QString texte = boite == QLatin1String("win") ? Victoire : Question;

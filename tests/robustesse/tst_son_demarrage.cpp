@@ -241,21 +241,20 @@ void TestSonDemarrage::demarrageAbime_data()
     QTest::addColumn<int>("delai");
     QTest::addColumn<bool>("fermer");
     QTest::addColumn<QStringList>("boites");
-    QTest::addColumn<int>("borne");
     // Opened with a blocking open, a pipe would keep GStreamer's start waiting for a writer.
     QTest::newRow("pipe at the registry")
-        << Cache::Tube << 20000 << false << troisBoites(ErreurMci::RegistreAbime) << 60000;
+        << Cache::Tube << 20000 << false << troisBoites(ErreurMci::RegistreAbime);
     // 64 bytes of a real registry, then zeros: read, it grows memory for minutes.
     QTest::newRow("registry of 6 GB")
-        << Cache::Geant << 20000 << false << troisBoites(ErreurMci::RegistreAbime) << 60000;
+        << Cache::Geant << 20000 << false << troisBoites(ErreurMci::RegistreAbime);
     // GStreamer's scanner waits for the plug-in for ever: the wait is bounded, the scanner
     // stopped at the end.
-    QTest::newRow("plug-in that never loads") << Cache::GreffonBloquant << 3000 << false
-                                              << troisBoites(ErreurMci::DemarrageTropLong) << 60000;
+    QTest::newRow("plug-in that never loads")
+        << Cache::GreffonBloquant << 3000 << false << troisBoites(ErreurMci::DemarrageTropLong);
     // The close box during that wait ends the program at once, long before the wait's end,
     // and without a box.
     QTest::newRow("closed while a plug-in never loads")
-        << Cache::GreffonBloquant << 600000 << true << QStringList() << 60000;
+        << Cache::GreffonBloquant << 600000 << true << QStringList();
 }
 
 void TestSonDemarrage::demarrageAbime()
@@ -264,7 +263,6 @@ void TestSonDemarrage::demarrageAbime()
     QFETCH(int, delai);
     QFETCH(bool, fermer);
     QFETCH(QStringList, boites);
-    QFETCH(int, borne);
     Maison maison;
     QVERIFY(maison.dossier.isValid());
     switch (cache) {
@@ -286,7 +284,7 @@ void TestSonDemarrage::demarrageAbime()
                             maison.greffons() + QStringLiteral("/libgstbloquant.so")));
         break;
     }
-    const Issue issue = gagner(maison, QStringLiteral(DOSSIER_DONNEES), {}, delai, fermer, borne);
+    const Issue issue = gagner(maison, QStringLiteral(DOSSIER_DONNEES), {}, delai, fermer);
     // Closed during the win, the game has no end of its own to reach.
     QVERIFY2(defautDeFin(issue, !fermer).isEmpty(), qPrintable(defautDeFin(issue, !fermer)));
     QCOMPARE(issue.boitesMci, boites);

@@ -108,6 +108,8 @@ struct Banc
     }
     // The partner of card c on the current board.
     int partenaire(int c) const { return ::partenaire(jeu->partie(), c); }
+    // The picture card c shows face up on the current board.
+    QString face(int c) const { return jeu->TableIcones()[jeu->partie().PaireCarte(c)]; }
     // Plays the first `combien` of the pairs left through the window, each card then its
     // partner, from a board where no card waits for its partner (a new game, or just after a
     // pair). `apres` runs after each pair.

@@ -125,7 +125,6 @@ struct BancActif : Banc
     }
 
     void jouer(const QString &gestes) const { ::jouer(*this, gestes); }
-    QString face(int c) const { return jeu->TableIcones()[jeu->partie().PaireCarte(c)]; }
     CadreFocus *cadre() const { return jeu->findChild<CadreFocus *>(); }
 };
 

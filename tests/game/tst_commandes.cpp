@@ -20,16 +20,11 @@ QTimer *minuteur(const Banc &b, const char *nom)
     return b.jeu->findChild<QTimer *>(QLatin1String(nom));
 }
 
-QString face(const Banc &b, int c)
-{
-    return b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)];
-}
-
 int facesMontrees(const Banc &b)
 {
     int n = 0;
     for (int c = 0; c < NbCartes; ++c)
-        n += b.carte(c)->fichier() == face(b, c);
+        n += b.carte(c)->fichier() == b.face(c);
     return n;
 }
 

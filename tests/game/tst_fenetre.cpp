@@ -383,7 +383,7 @@ void TestFenetre::afficheRecouvreAussiLesCartesCachees()
     b.cliquer(p);
     QVERIFY(b.carte(c)->isHidden());
     b.jeu->Affiche();
-    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)]);
+    QCOMPARE(b.carte(c)->fichier(), b.face(c));
     QCOMPARE(b.carte(p)->fichier(), b.carte(c)->fichier());
     b.jeu->Couvrir();
     for (int k = 0; k < NbCartes; ++k)

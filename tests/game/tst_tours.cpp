@@ -30,7 +30,7 @@ void TestTours::appuiMontreLeDosAppuye()
     QCOMPARE(b.carte(12)->fichier(), QStringLiteral("CARTEC.Ico"));
     QCOMPARE(b.jeu->partie().NbCoups(), qint64(0));
     b.relacher(12);
-    QCOMPARE(b.carte(12)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(12)]);
+    QCOMPARE(b.carte(12)->fichier(), b.face(12));
 }
 
 void TestTours::relacheMontreLaFaceEtCompte()
@@ -44,7 +44,7 @@ void TestTours::relacheMontreLaFaceEtCompte()
     b.cliquer(c);
     // The card turned before goes face down again; the new one stays face up.
     QCOMPARE(b.carte(a)->fichier(), QStringLiteral("CARTE.Ico"));
-    QCOMPARE(b.carte(c)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(c)]);
+    QCOMPARE(b.carte(c)->fichier(), b.face(c));
     QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(c));
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 2"));
     QCOMPARE(b.etiquette("AfficheSco")->text(), QStringLiteral("0"));
@@ -88,7 +88,7 @@ void TestTours::doubleClicRetourneUneFois()
     QTest::mouseDClick(b.jeu->windowHandle(), Qt::LeftButton, Qt::NoModifier, b.centre(9));
     QCOMPARE(b.jeu->partie().NbCoups(), qint64(1));
     QCOMPARE(b.jeu->partie().CarteRetournee(), qint16(9));
-    QCOMPARE(b.carte(9)->fichier(), b.jeu->TableIcones()[b.jeu->partie().PaireCarte(9)]);
+    QCOMPARE(b.carte(9)->fichier(), b.face(9));
 }
 
 void TestTours::relacheVaALaCarteAppuyee()

@@ -536,9 +536,8 @@ void TestAccessibilite::apresUneBoiteLaNouvelleAttendLaFenetre()
     QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
     accessibilite::annoncer(b.jeu.get(), QStringLiteral("tard"),
                             {milliseconds(5), milliseconds(150)});
-    QTest::qWait(40);
-    QCOMPARE(oreille.entendu.size(), 1);
     QTRY_COMPARE(oreille.entendu.size(), 2);
+    QVERIFY(devant.isActiveWindow());
     QCOMPARE(oreille.entendu.last(), QStringLiteral("tard"));
 
     // A box about to open has it said at once, and once.

@@ -38,15 +38,21 @@ QStringList troisBoites(ErreurMci cause)
             boite(ErreurMci::AliasInconnu, Fermer)};
 }
 
+// GStreamer names its registry after the processor it was built for: the name is the one it
+// gave the reference home's.
+QString &nomRegistre()
+{
+    static QString nom;
+    return nom;
+}
+
 // A home of its own: GStreamer's cache, plug-ins and the sound server's cookie go there.
 struct Maison
 {
     QTemporaryDir dossier;
     QString cache() const { return dossier.filePath(QStringLiteral(".cache")); }
-    QString registre() const
-    {
-        return cache() + QStringLiteral("/gstreamer-1.0/registry.x86_64.bin");
-    }
+    QString registres() const { return cache() + QStringLiteral("/gstreamer-1.0"); }
+    QString registre() const { return registres() + u'/' + nomRegistre(); }
     QString greffons() const
     {
         return dossier.filePath(QStringLiteral(".local/share/gstreamer-1.0/plugins"));
@@ -226,7 +232,10 @@ void TestSonDemarrage::initTestCase()
     const Issue issue = gagner(m_reference, QStringLiteral(DOSSIER_DONNEES));
     QVERIFY2(defautDeFin(issue).isEmpty(), qPrintable(defautDeFin(issue)));
     QCOMPARE(issue.boitesMci, QStringList());
-    QVERIFY(QFileInfo(m_reference.registre()).isFile());
+    const QStringList registres
+        = QDir(m_reference.registres()).entryList({QStringLiteral("registry.*.bin")}, QDir::Files);
+    QCOMPARE(registres.size(), 1);
+    nomRegistre() = registres.first();
 }
 
 void TestSonDemarrage::prete(const Maison &maison) const

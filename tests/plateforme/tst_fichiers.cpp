@@ -193,7 +193,8 @@ void TestFichiers::cheminDansLesDonnees()
 void TestFichiers::dossierIllisible_data()
 {
     QTest::addColumn<QString>("dossier");
-    // The folder's mode; -1: no folder, -2: a file in its place, -3: as made.
+    // The folder's mode; -1: no folder, -2: a file in its place, -3: as made, -4: a link to
+    // itself in its place.
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("cause");
     QTest::newRow("readable") << "lisible" << -3 << "";
@@ -203,6 +204,8 @@ void TestFichiers::dossierIllisible_data()
         << "liste" << 0644 << "ses droits d'accès l'interdisent";
     QTest::newRow("missing") << "absent" << -1 << "il n'existe pas";
     QTest::newRow("a file") << "fichier" << -2 << "ce n'est pas un dossier";
+    QTest::newRow("a link to itself") << "boucle" << -4 << "ses liens symboliques tournent en rond";
+    QTest::newRow("a name too long") << QString(300, u'd') << -1 << "son nom est trop long";
 }
 
 void TestFichiers::dossierIllisible()
@@ -220,6 +223,10 @@ void TestFichiers::dossierIllisible()
     if (mode == -2) {
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (mode == -4) {
+        QCOMPARE(
+            ::symlink(QFile::encodeName(chemin).constData(), QFile::encodeName(chemin).constData()),
+            0);
     } else if (mode != -1) {
         QVERIFY(QDir().mkdir(chemin));
         if (mode >= 0)
@@ -246,8 +253,6 @@ void TestFichiers::causes_data()
     QTest::newRow("EPERM") << EPERM << "ses droits d'accès l'interdisent";
     QTest::newRow("ENOENT") << ENOENT << "il n'existe pas";
     QTest::newRow("ENOTDIR") << ENOTDIR << "ce n'est pas un dossier";
-    QTest::newRow("ELOOP") << ELOOP << "ses liens symboliques tournent en rond";
-    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "son nom est trop long";
     // Any other is named by the system.
     QTest::newRow("EIO") << EIO << "le système refuse de l'ouvrir (%1)";
 }

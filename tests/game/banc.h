@@ -9,6 +9,7 @@
 #include "game/jeu.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
+#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QAccessible>
@@ -25,28 +26,6 @@
 // How long a window may take to become active: seconds, not Qt's default five, under a sanitizer
 // on a loaded machine.
 inline constexpr int DelaiActivation = 30000;
-
-// The partner of card c on the board of `partie`.
-inline int partenaire(const Partie &partie, int c)
-{
-    for (int k = 0; k < NbCartes; ++k)
-        if (k != c && partie.PaireCarte(k) == partie.PaireCarte(c))
-            return k;
-    return -1;
-}
-
-// The pairs still on the board, each as a card and its partner, in the order of their first card:
-// the order a player who knows the board plays them in.
-inline QList<std::pair<int, int>> pairesRestantes(const Partie &partie)
-{
-    QList<std::pair<int, int>> paires;
-    for (int c = 0; c < NbCartes; ++c) {
-        const int p = partenaire(partie, c);
-        if (partie.surPlateau(c) && c < p)
-            paires.append({c, p});
-    }
-    return paires;
-}
 
 // The About window shown, if one is.
 inline QWidget *aboutOuverte()

@@ -10,6 +10,7 @@
 #include "game/jeu.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
+#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QApplication>
@@ -20,19 +21,13 @@
 
 namespace {
 
-// The first card of each pair, then its partner.
 void gagner(Jeu &jeu)
 {
-    for (int a = 0; a < NbCartes; ++a)
-        for (int p = a + 1; p < NbCartes; ++p)
-            if (jeu.partie().surPlateau(a)
-                && jeu.partie().PaireCarte(a) == jeu.partie().PaireCarte(p)) {
-                for (int c : {a, p}) {
-                    jeu.Carte_MouseDown(c);
-                    jeu.Carte_MouseUp(c);
-                }
-                break;
-            }
+    for (const auto &[a, p] : pairesRestantes(jeu.partie()))
+        for (int c : {a, p}) {
+            jeu.Carte_MouseDown(c);
+            jeu.Carte_MouseUp(c);
+        }
 }
 
 } // namespace

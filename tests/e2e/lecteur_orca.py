@@ -2,6 +2,7 @@
 server: what it speaks is read from its debug log."""
 
 import codecs
+import fcntl
 import os
 import threading
 import tty
@@ -20,6 +21,19 @@ SUITE = re.compile(r"\n +")
 ENTREE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 
 
+# Orca refuses to start while another Orca of the same user runs, and the sanitizers' tree runs
+# the same tests at the same time: one Orca at a time, the others wait for it.
+ATTENTE_AUTRE_ORCA = 120
+
+
+def _prendre_la_place(fichier):
+    try:
+        fcntl.flock(fichier, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except BlockingIOError:
+        return False
+
+
 def outils():
     """What this side needs, for bureau.exiger."""
     return {"orca": ORCA, "speech-dispatcher": SPEECH_DISPATCHER,
@@ -32,6 +46,14 @@ class Orca:
     dummy output."""
 
     def __init__(self, environnement):
+        # Both trees' tests read this very file: it is the lock, and no file is left behind.
+        self._place = open(__file__, "rb")
+        try:
+            bureau.attendre(lambda: _prendre_la_place(self._place), ATTENTE_AUTRE_ORCA, pas=0.5,
+                            quoi="the Orca of another test to end")
+        except BaseException:
+            self._place.close()
+            raise
         self._dossier = tempfile.TemporaryDirectory(prefix="paironde-e2e-orca-")
         racine = self._dossier.name
         self.journal = os.path.join(racine, "orca.log")
@@ -174,3 +196,4 @@ class Orca:
         self.sortie_finale = self.sortie()
         self._sortie.close()
         self._dossier.cleanup()
+        self._place.close()

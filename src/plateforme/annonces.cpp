@@ -93,8 +93,8 @@ struct EnAttente
 {
     QPointer<QWidget> fenetre;
     QStringList textes;
-    // Said only once the window is active, or once the longest wait asked for has passed.
-    bool devant = false;
+    // How long it may wait for the window to be active again; zero: it does not wait.
+    std::chrono::milliseconds activation{};
 };
 
 std::deque<EnAttente> &enAttente()
@@ -112,15 +112,18 @@ std::function<void(const QString &)> &temoin()
 bool retenue()
 {
     for (const EnAttente &a : enAttente())
-        if (a.devant && a.fenetre && !a.fenetre->isActiveWindow())
+        if (a.activation > std::chrono::milliseconds::zero() && a.fenetre
+            && !a.fenetre->isActiveWindow())
             return true;
     return false;
 }
 
-std::chrono::milliseconds &activationMax()
+QTimer *minuteur(void (*alarme)())
 {
-    static std::chrono::milliseconds attente{};
-    return attente;
+    auto *t = new QTimer(QCoreApplication::instance());
+    t->setSingleShot(true);
+    QObject::connect(t, &QTimer::timeout, alarme);
+    return t;
 }
 
 // Once its window is back in front, what waited for it is said.
@@ -128,9 +131,7 @@ QTimer &limite()
 {
     static QPointer<QTimer> limite;
     if (!limite) {
-        limite = new QTimer(QCoreApplication::instance());
-        limite->setSingleShot(true);
-        QObject::connect(limite, &QTimer::timeout, &publier);
+        limite = minuteur(&publier);
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, limite, [] {
             if (limite->isActive() && !retenue())
                 publier();
@@ -141,21 +142,22 @@ QTimer &limite()
 
 void echeance()
 {
-    if (retenue())
-        limite().start(activationMax());
-    else
+    if (!retenue()) {
         publier();
+        return;
+    }
+    std::chrono::milliseconds attente{};
+    for (const EnAttente &a : enAttente())
+        attente = std::max(attente, a.activation);
+    limite().start(attente);
 }
 
 // One timer for all that is pending: the latest time asked for wins.
 QTimer &minuterie()
 {
     static QPointer<QTimer> minuterie;
-    if (!minuterie) {
-        minuterie = new QTimer(QCoreApplication::instance());
-        minuterie->setSingleShot(true);
-        QObject::connect(minuterie, &QTimer::timeout, &echeance);
-    }
+    if (!minuterie)
+        minuterie = minuteur(&echeance);
     return *minuterie;
 }
 
@@ -187,17 +189,13 @@ void annoncer(QWidget *fenetre, const QString &texte, Patience patience)
     if (attente.empty() || attente.back().fenetre != fenetre)
         attente.push_back({fenetre, {}});
     attente.back().textes.append(texte);
-    if (patience.activation > std::chrono::milliseconds::zero()) {
-        attente.back().devant = true;
-        activationMax() = std::max(activationMax(), patience.activation);
-    }
+    attente.back().activation = std::max(attente.back().activation, patience.activation);
 }
 
 void publier()
 {
     minuterie().stop();
     limite().stop();
-    activationMax() = {};
     std::deque<EnAttente> attente;
     attente.swap(enAttente());
     for (const EnAttente &a : attente) {

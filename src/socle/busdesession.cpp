@@ -13,9 +13,7 @@ QByteArray adresseARemplacer(const QByteArray &adresse, const QByteArray &dossie
         return {};
     // The libraries take the runtime folder's socket for the session bus when it is the user's.
     if (!dossierExecution.isEmpty()) {
-        struct stat etat
-        {
-        };
+        struct stat etat = {};
         const QByteArray socket = dossierExecution + "/bus";
         if (::stat(socket.constData(), &etat) == 0 && S_ISSOCK(etat.st_mode)
             && etat.st_uid == ::getuid())

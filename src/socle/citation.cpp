@@ -39,7 +39,7 @@ QString citer(QStringView brut)
         if (categorie == QChar::Other_Control || categorie == QChar::Other_Format
             || categorie == QChar::Other_Surrogate || categorie == QChar::Separator_Line
             || categorie == QChar::Separator_Paragraph)
-            sortie += QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            sortie += QStringLiteral("\\u{%1}").arg(uint(c.unicode()), 4, 16, QLatin1Char(u'0'));
         else
             sortie += c;
     }

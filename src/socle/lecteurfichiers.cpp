@@ -13,9 +13,7 @@ std::optional<QByteArray> LecteurFichiersSysteme::lire(const QString &chemin, qi
     const QByteArray nom = QFile::encodeName(chemin);
     // Opening some devices has effects of its own, and opening a pipe waits for a writer: the
     // type is known before anything is opened.
-    struct stat avant
-    {
-    };
+    struct stat avant = {};
     if (nom.isEmpty() || ::stat(nom.constData(), &avant) != 0 || !S_ISREG(avant.st_mode)
         || avant.st_size > max)
         return std::nullopt;
@@ -24,9 +22,7 @@ std::optional<QByteArray> LecteurFichiersSysteme::lire(const QString &chemin, qi
     const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat ouvert
-    {
-    };
+    struct stat ouvert = {};
     std::optional<QByteArray> contenu;
     if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && ouvert.st_dev == avant.st_dev
         && ouvert.st_ino == avant.st_ino && ouvert.st_size <= max) {

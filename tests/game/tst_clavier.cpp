@@ -201,10 +201,9 @@ void TestClavier::ouVaLeFocus_data()
         << "carte 27";
     const QString rangeeVide
         = QStringLiteral("paire 0, paire 1, paire 4, paire 11, paire 14, paire 13, paire 36, F6");
-    QTest::newRow("Bas passe une rangée vide") << rangeeVide + ", Bas"
-                                               << "carte 7";
-    QTest::newRow("Haut passe une rangée vide") << rangeeVide + ", Bas, Haut"
-                                                << "carte 38";
+    QTest::newRow("Bas passe une rangée vide") << QString(rangeeVide + ", Bas") << "carte 7";
+    QTest::newRow("Haut passe une rangée vide")
+        << QString(rangeeVide + ", Bas, Haut") << "carte 38";
     // Home and End within the row, with Ctrl over the whole board; Page Up and Page Down to the
     // top and bottom rows.
     QTest::newRow("Fin") << "F6, Fin"
@@ -459,7 +458,10 @@ void TestClavier::apresLaVictoire()
     b.jouer(QStringLiteral("F6, Espace, Droite, Espace"));
     QCOMPARE(b.boite.boites.size(), 1);
     QCOMPARE(b.boite.boites[0].titre, QStringLiteral("Bravo !"));
-    QCOMPARE(focusPendantLaBoite, QStringLiteral("BoutonNouvPartie"));
+    // Behind the box the focus stays on the card just turned: moved there before the box, a
+    // screen reader would read the move between the box's title and its text, then the box again.
+    QVERIFY2(focusPendantLaBoite.startsWith(QStringLiteral("carte ")),
+             qPrintable(focusPendantLaBoite));
     QCOMPARE(b.jeu->partie().NbPaires(), qint16(NbPairesParPartie));
     // No card is left: the focus is on Recommencer, which the win's box names, and stays there.
     QCOMPARE(focus(), QStringLiteral("BoutonNouvPartie"));

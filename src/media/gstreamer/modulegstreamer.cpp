@@ -33,9 +33,7 @@ bool registreLisible()
             chemins.append(cache.filePath(nom));
     }
     for (const QString &chemin : std::as_const(chemins)) {
-        struct stat etat
-        {
-        };
+        struct stat etat = {};
         if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
             continue;
         if (!S_ISREG(etat.st_mode) || etat.st_size > tailleRegistreMaximale)

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 using namespace std::chrono_literals;
 
@@ -313,8 +314,14 @@ void TestCommandes::aideDepuisChaqueFenetre()
         b.jeu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     }
-    if (depuis == QLatin1String("none"))
-        QApplication::setActiveWindow(nullptr);
+    // A window that is no widget's takes the activation: no window of the game is active.
+    QWindow ailleurs;
+    if (depuis == QLatin1String("none")) {
+        ailleurs.show();
+        ailleurs.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&ailleurs, DelaiActivation));
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+    }
 
     if (parLeMenu)
         b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
@@ -347,7 +354,7 @@ void TestCommandes::aideIntrouvable()
     QVERIFY(!b.jeu->fenetreAide());
 
     // An empty file is no help either.
-    QFile(dossier.filePath(QStringLiteral("Paironde.hlp"))).open(QIODevice::WriteOnly);
+    QVERIFY(QFile(dossier.filePath(QStringLiteral("Paironde.hlp"))).open(QIODevice::WriteOnly));
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
     QTRY_COMPARE(b.boite.boites.size(), 2);
     QVERIFY(!b.jeu->fenetreAide());

@@ -22,8 +22,11 @@ private slots:
 
 namespace {
 
+// What an icon draws once it has been drawn: from Qt 6.8 on, Fusion's first 16-pixel drawing of
+// its tool-bar extension arrow differs by a shade from all the later ones, its own icons' too.
 QImage image(const QIcon &icone, int taille)
 {
+    icone.pixmap(taille);
     return icone.pixmap(taille).toImage();
 }
 

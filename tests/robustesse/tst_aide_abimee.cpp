@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -59,7 +61,6 @@ class FenetreAideEspionne : public FenetreAide
 {
 public:
     using FenetreAide::FenetreAide;
-    QSet<QUrl> montrees;
     QStringList pasImages;
 
 protected:
@@ -72,11 +73,27 @@ protected:
             vide.fill(0);
             return vide;
         }
-        if (r.value<QImage>().size() != QSize(1, 1))
-            montrees.insert(nom);
         return r;
     }
 };
+
+// How many of the laid-out document's pictures show one, counted in the document itself: Qt 6.8
+// resolves "image.png" and "file:image.png" to one resource, Qt 6.4 to two.
+int imagesMontrees(QTextDocument &document)
+{
+    int montrees = 0;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            const QVariant r = document.resource(
+                QTextDocument::ImageResource, QUrl(fragment.charFormat().toImageFormat().name()));
+            if (r.userType() == QMetaType::QImage && r.value<QImage>().size() != QSize(1, 1))
+                montrees += fragment.length();
+        }
+    return montrees;
+}
 
 QString repete(const QString &motif, int fois)
 {
@@ -190,7 +207,7 @@ void TestAideAbimee::aideHostile_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<Attendu>("attendu");
-    // The files read besides the help file, and how many of the document's names got a picture.
+    // The files read besides the help file, and how many of the document's pictures show one.
     QTest::addColumn<QStringList>("images");
     QTest::addColumn<int>("montrees");
 
@@ -356,7 +373,7 @@ void TestAideAbimee::aideHostile()
         QVERIFY2(lecteur.fautes.isEmpty(), qPrintable(lecteur.fautes.join(u' ')));
         QVERIFY2(fenetre.pasImages.isEmpty(), qPrintable(fenetre.pasImages.join(u' ')));
         QCOMPARE(lecteur.lus, QSet<QString>(images.begin(), images.end()) << Aide);
-        QCOMPARE(fenetre.montrees.size(), montrees);
+        QCOMPARE(imagesMontrees(*fenetre.document()), montrees);
     }
 
     // And as the player gets it, with the real files.

@@ -559,14 +559,23 @@ void Jeu::Carte_MouseUp(int index)
 {
     if (!m_partie.repond(index))
         return;
-    mettreImage(index, faceDe(index));
+    mettreImage(index, faceDe(index), false);
     const Tour tour = m_partie.retourner(index);
-    accessibilite::annoncer(this, QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description));
-    if (tour.paire) {
+    const QString face = QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description);
+    if (!tour.paire) {
+        decrireCarte(index);
+        // Where Qt tells a reader the focused card's new name, the face is in it.
+        if (!Carte[index]->hasFocus() || !accessibilite::nomDuFocusDit())
+            accessibilite::annoncer(this, face);
+    } else {
+        // The card leaves at once: its face is said with the pair, never in its name.
+        accessibilite::annoncer(this, face);
         accessibilite::annoncer(
             this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
-        eloignerFocus(index, tour.precedente);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
+        // After the win's box, if it came: a focus that moved before it would be read between
+        // the box's title and its text.
+        eloignerFocus(index, tour.precedente);
         m_partie.retirer(index);
         m_partie.retirer(tour.precedente);
         Carte[index]->hide();
@@ -602,6 +611,9 @@ void Jeu::AfficheSco_Change()
         BoiteMessage::OkSeul, QStringLiteral("Bravo !"));
     m_services.media.FichierMedia = fichiers::chemin(FichierSonVictoire);
     m_services.media.JouerFichier();
+    // No card takes the focus any more: it goes where it goes when the last pair leaves.
+    if (qobject_cast<const Cellule *>(focusWidget()))
+        quitterPlateau(true);
     for (Cellule *c : Carte)
         c->setEnabled(false);
     Minuterie4->stop();

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -116,6 +117,10 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 
 void installer()
 {
+    // Qt writes a line for each request of a screen reader that it cannot answer, about an
+    // object gone (a closed box) or an event it does not know, and a reader repeats such a
+    // request thousands of times in a game. QT_LOGGING_RULES can still show them.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
     pressions::installerEntreesDeMenu();

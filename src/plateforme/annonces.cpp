@@ -1,21 +1,27 @@
-// Announcements as notifications of a status bar of their own, which a screen reader reads from
-// the program when they show.
+// Announcements: Qt's own announcement event where Qt has one (6.8 on), else notifications of a
+// status bar of their own, which a screen reader reads from the program when they show.
 #include "plateforme/annonces.h"
+
+#include "plateforme/attente.h"
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <deque>
+#include <thread>
 
 namespace accessibilite {
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt 6.4 tells a screen reader of a changed name with the object in place of the name, which
 // Orca cannot speak; a notification that shows is read from the program itself, name and all.
 // Each announcement is a notification of its own, never renamed: a reader still busy with the
@@ -89,6 +95,31 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
     return nullptr;
 }
 
+BarreAnnonces *barreDe(QWidget *fenetre)
+{
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
+    auto *barre = fenetre->findChild<BarreAnnonces *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!barre) {
+        barre = new BarreAnnonces(fenetre);
+        barre->show();
+    }
+    return barre;
+}
+#endif
+
+// Said to the screen reader, from `fenetre`.
+void dire(QWidget *fenetre, const QString &texte)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Read as it stands, with no role's name before it.
+    QAccessibleAnnouncementEvent evenement(fenetre, texte);
+    QAccessible::updateAccessibility(&evenement);
+#else
+    barreDe(fenetre)->dire(texte);
+#endif
+}
+
 struct EnAttente
 {
     QPointer<QWidget> fenetre;
@@ -131,7 +162,7 @@ QTimer &limite()
 {
     static QPointer<QTimer> limite;
     if (!limite) {
-        limite = minuteur(&publier);
+        limite = minuteur([] { publier(); });
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, limite, [] {
             if (limite->isActive() && !retenue())
                 publier();
@@ -161,22 +192,16 @@ QTimer &minuterie()
     return *minuterie;
 }
 
-BarreAnnonces *barreDe(QWidget *fenetre)
-{
-    auto *barre = fenetre->findChild<BarreAnnonces *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!barre) {
-        barre = new BarreAnnonces(fenetre);
-        barre->show();
-    }
-    return barre;
-}
-
 } // namespace
+
+bool nomDuFocusDit()
+{
+    static const bool dit = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return dit;
+}
 
 void annoncer(QWidget *fenetre, const QString &texte, Patience patience)
 {
-    static const bool installee = (QAccessible::installFactory(fabrique), true);
-    Q_UNUSED(installee);
     if (!fenetre || texte.isEmpty())
         return;
     std::deque<EnAttente> &attente = enAttente();
@@ -192,21 +217,36 @@ void annoncer(QWidget *fenetre, const QString &texte, Patience patience)
     attente.back().activation = std::max(attente.back().activation, patience.activation);
 }
 
-void publier()
+bool publier()
 {
     minuterie().stop();
     limite().stop();
-    std::deque<EnAttente> attente;
-    attente.swap(enAttente());
-    for (const EnAttente &a : attente) {
+    std::deque<EnAttente> enCours;
+    enCours.swap(enAttente());
+    bool dit = false;
+    for (const EnAttente &a : enCours) {
         if (!a.fenetre)
             continue;
+        dit = true;
         // One handler's news said in one go: a later notification would cut the one before.
         const QString texte = a.textes.join(QStringLiteral(". "));
         if (temoin())
             temoin()(texte);
-        barreDe(a.fenetre)->dire(texte);
+        dire(a.fenetre, texte);
     }
+    return dit;
+}
+
+void publierAvantUneBoite()
+{
+    if (!publier() || !QAccessible::isActive())
+        return;
+    const auto fin = std::chrono::steady_clock::now() + PauseAvantBoite;
+    // A short pace: the reader's questions are answered as they come.
+    attente::attendreEnDessinant([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        return std::chrono::steady_clock::now() >= fin;
+    });
 }
 
 void ecouter(std::function<void(const QString &)> t)

@@ -32,9 +32,20 @@ void annoncer(QWidget *fenetre, const QString &texte, Patience patience = {});
 inline constexpr Patience ApresLeFlot{std::chrono::milliseconds{400},
                                       std::chrono::milliseconds{3000}};
 
-// Says at once what was asked and not yet said: before a modal box takes the screen reader's
-// attention.
-void publier();
+// Whether a screen reader hears the new name of the control that has the focus from Qt itself,
+// so that it need not be announced: Qt 6.8 and later send the name; Qt 6.4 sends the object in
+// its place, which Orca cannot speak. Asked of the Qt the program runs with.
+bool nomDuFocusDit();
+
+// Says at once what was asked and not yet said; tells whether there was anything.
+bool publier();
+
+// Before a modal box takes the screen reader's attention: what led to the box is said first.
+// A reader handles a window's events before all the rest it has queued, the news included, so
+// where a reader listens, the news gets a moment of its own (`PauseAvantBoite`) before the box,
+// while the windows go on being drawn and the reader's questions answered.
+void publierAvantUneBoite();
+inline constexpr std::chrono::milliseconds PauseAvantBoite{300};
 
 // Every announcement, as it goes to the reader, is passed to `temoin` too: the tests' way of
 // hearing the reader. An empty function stops it.

@@ -1,6 +1,8 @@
 """The program with Debian's own screen reader, Orca, as a blind player meets it: what Orca
 speaks, read from its debug log, when the board is played by keys alone, from F6 to the win."""
 
+import time
+
 import bureau
 import joueur
 import lecteur_ecran
@@ -65,23 +67,38 @@ class LecteurOrca(bureau.CasBureau):
         self.entendre("Les cartes sont de nouveau cachées", marque)
         face = {c: FACES_DITES[self.jeu.face_de(capture, c)] for c in range(bureau.NB_CARTES)}
 
+        # Where each press of the player began; which of them turned a card that made no
+        # pair, with its face.
+        debuts = []
         tours = []
         etat = {"precedente": None, "score": 0}
 
         def retourner(touches, carte):
             marque = self.orca.marque()
-            # The main window keeps the keyboard focus throughout: keys go straight to it.
+            debuts.append(marque)
+            # The main window keeps the keyboard focus throughout: keys go straight to it. As a
+            # blind player does, the card is turned once Orca has said the focus is on it.
+            if carte is not None and len(touches) > 1:
+                self.serveur.xdotool("key", *touches[:-1])
+                rangee, colonne = bureau.case_de_carte(carte)
+                self.entendre("Carte rangée %d, colonne %d" % (rangee + 1, colonne + 1), marque,
+                              quoi="the focus on card %d" % carte)
+                touches = touches[-1:]
             self.serveur.xdotool("key", *touches)
             if carte is None:
                 # F6: the focused card's place and state, with its role.
                 parole = self.entendre("Carte rangée 1, colonne 1 : face cachée", marque)
-                self.assertIn("push button", parole)
+                # Its role: "push button" in Orca 43, "button" from Orca 48 on.
+                self.assertRegex(parole, r"\b(push )?button\b")
                 return None
             precedente, etat["precedente"] = etat["precedente"], carte
             paire = precedente is not None and face[precedente] == face[carte]
             if not paire:
                 self.entendre(face[carte], marque, quoi="the face of card %d" % carte)
-                tours.append(self.orca.paroles_depuis(marque))
+                if not tours:
+                    # Time for a second saying of the first face to come, if one comes.
+                    time.sleep(1)
+                tours.append((len(debuts) - 1, face[carte]))
                 return face[carte]
             # A pair: the face, that it is a pair and the new score, in one go.
             etat["score"] += 1
@@ -97,15 +114,26 @@ class LecteurOrca(bureau.CasBureau):
 
         marque = self.orca.marque()
         touches = joueur.Joueur(retourner).jouer()
-        # The first face, said once: not again through the card's new name.
-        self.assertEqual(sum(face[joueur.ORDRE[0]] in p for p in tours[0]), 1, tours[0])
         self.entendre("Bravo !", marque, quoi="the win box's title")
         self.entendre(TEXTE_VICTOIRE, marque, quoi="the win box's text")
-        # The last pair is heard before the box that it opens.
-        paroles = self.orca.paroles_depuis(marque)
+        self.entendre("OK", marque, quoi="the win box's button")
+        time.sleep(1)
+        paroles = self.orca.paroles()
+        # Each face turned is said once, whether through the card's new name (Qt 6.8 on) or an
+        # announcement (Qt 6.4): up to the next turn's keys, nothing else says it.
+        debuts.append(len(paroles))
+        for tour, dite in tours:
+            entre = paroles[debuts[tour]:debuts[tour + 1]]
+            self.assertEqual(sum(dite in p for p in entre), 1, entre)
+        partie = paroles[marque:]
+        # An announcement is said as it stands, with no role's name before it.
+        self.assertFalse([p for p in partie if "notification" in p.lower()], partie[-20:])
+        # The last pair is heard before the box that it opens, and the box is read once.
         def premiere(texte):
-            return next(i for i, p in enumerate(paroles) if texte in p)
-        self.assertLess(premiere("Paire trouvée. Score : 20"), premiere("Bravo !"), paroles[-10:])
+            return next(i for i, p in enumerate(partie) if texte in p)
+        self.assertLess(premiere("Paire trouvée. Score : 20"), premiere("Bravo !"), partie[-10:])
+        self.assertEqual(sum("Bravo !" in p for p in partie), 1, partie[-10:])
+        self.assertEqual(sum(TEXTE_VICTOIRE in p for p in partie), 1, partie[-10:])
 
         # OK, then a new game on a board where every card comes back at once.
         self.serveur.xdotool("key", "Return")
@@ -120,6 +148,8 @@ class LecteurOrca(bureau.CasBureau):
         self.serveur.xdotool("windowfocus", "--sync", self.jeu.fenetre)
         self.entendre("Nouvelle partie", marque, delai=30)
         self.assertLessEqual(touches, 200)
+        # A whole game with a reader asking and listening, and not a line on standard error.
+        self.assertEqual(self.jeu.journal(), "")
 
 
 if __name__ == "__main__":

@@ -48,6 +48,57 @@ struct Oreille
     QStringList entendu;
 };
 
+// The accessibility events sent while it lives, then passed on to the bridge as before.
+struct Evenements
+{
+    struct Evenement
+    {
+        QObject *objet;
+        QAccessible::Event type;
+        QString texte;
+    };
+    Evenements()
+    {
+        vus().clear();
+        precedent() = QAccessible::installUpdateHandler(&noter);
+    }
+    ~Evenements() { QAccessible::installUpdateHandler(precedent()); }
+    // The names `objet` took, in order.
+    QStringList noms(QObject *objet) const
+    {
+        QStringList n;
+        for (const Evenement &e : vus())
+            if (e.objet == objet && e.type == QAccessible::NameChanged)
+                n << e.texte;
+        return n;
+    }
+    static QList<Evenement> &vus()
+    {
+        static QList<Evenement> v;
+        return v;
+    }
+
+private:
+    static QAccessible::UpdateHandler &precedent()
+    {
+        static QAccessible::UpdateHandler p = nullptr;
+        return p;
+    }
+    static void noter(QAccessibleEvent *e)
+    {
+        QString texte;
+        if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+            texte = e->accessibleInterface()->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (e->type() == QAccessible::Announcement)
+            texte = static_cast<QAccessibleAnnouncementEvent *>(e)->message();
+#endif
+        vus().append({e->object(), e->type(), texte});
+        if (precedent())
+            precedent()(e);
+    }
+};
+
 // What a card's name says it shows.
 QString montre(QObject *carte)
 {
@@ -72,6 +123,8 @@ private slots:
     void ceQuiSAnnonce_data();
     void ceQuiSAnnonce();
     void laVictoireSAnnonceAvantSaBoite();
+    void laFaceDuFocusDiteUneFois_data();
+    void laFaceDuFocusDiteUneFois();
     void uneAnnonceNeSeVoitPas();
     void uneAnnonceParGestionnaire();
     void apresUneBoiteLaNouvelleAttendLaFenetre();
@@ -448,10 +501,74 @@ void TestAccessibilite::laVictoireSAnnonceAvantSaBoite()
         qPrintable(textes.join(u'|')));
 }
 
+void TestAccessibilite::laFaceDuFocusDiteUneFois_data()
+{
+    QTest::addColumn<bool>("paire");
+    QTest::newRow("a card") << false;
+    QTest::newRow("a pair") << true;
+}
+
+// A card turned by key has the focus. Where Qt tells a reader the focused card's new name, the
+// face is heard in it, not announced again; a pair's card never takes its face as its name,
+// since its news says it.
+void TestAccessibilite::laFaceDuFocusDiteUneFois()
+{
+    QFETCH(bool, paire);
+    Banc b;
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    const auto [a, p] = pairesRestantes(b.jeu->partie()).first();
+    QString face;
+    if (paire) {
+        b.cliquer(a);
+        face = montre(b.carte(a));
+    }
+    Cellule *carte = b.carte(p);
+    carte->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(carte->hasFocus());
+    const QString place = nom(carte).section(QStringLiteral(" : "), 0, 0);
+    Oreille oreille;
+    const Evenements evenements;
+    const qint16 coups = b.jeu->partie().NbCoups();
+    QTest::keyClick(carte, Qt::Key_Space);
+    QTRY_COMPARE(b.jeu->partie().NbCoups(), qint16(coups + 1));
+    const QStringList entendu = oreille.ecouter();
+    // The names the card took; Qt 6.4's offscreen platform gives a test no event, only the last.
+    const QStringList noms
+        = QAccessible::isActive() ? evenements.noms(carte) : QStringList{nom(carte)};
+    if (paire) {
+        QCOMPARE(entendu, QStringList{face + QStringLiteral(". Paire trouvée. Score : 1")});
+        QCOMPARE(noms, QStringList{place + QStringLiteral(" : retirée du plateau")});
+    } else {
+        face = montre(carte);
+        QCOMPARE(noms, QStringList{place + QStringLiteral(" : ") + face});
+        QCOMPARE(entendu, accessibilite::nomDuFocusDit() ? QStringList{} : QStringList{face});
+    }
+}
+
 void TestAccessibilite::uneAnnonceNeSeVoitPas()
 {
     Banc b;
     const QImage avant = b.jeu->grab().toImage();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QObjectList enfants = b.jeu->children();
+    const Evenements evenements;
+    for (int k = 0; k < 12; ++k) {
+        accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
+        accessibilite::publier();
+    }
+    // Qt's own announcement, from the window, with nothing made for it.
+    QStringList annonces;
+    for (const Evenements::Evenement &e : Evenements::vus())
+        if (e.type == QAccessible::Announcement) {
+            QCOMPARE(e.objet, b.jeu.get());
+            annonces << e.texte;
+        }
+    QCOMPARE(annonces.size(), 12);
+    QCOMPARE(annonces.last(), QStringLiteral("annonce 11"));
+    QCOMPARE(b.jeu->children(), enfants);
+    QCOMPARE(b.jeu->grab().toImage(), avant);
+#else
     for (int k = 0; k < 12; ++k) {
         accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
         accessibilite::publier();
@@ -479,6 +596,7 @@ void TestAccessibilite::uneAnnonceNeSeVoitPas()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!barre->isAncestorOf(QApplication::focusWidget()));
     }
+#endif
 }
 
 void TestAccessibilite::uneAnnonceParGestionnaire()

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Paironde, builds it, then plays or tests it.
-#   ./setup.sh play   installs what is missing, builds the game alone and starts it
-#   ./setup.sh test   installs what is missing, builds everything and runs every test
-#   ./setup.sh bench  installs what is missing, builds and prints the benchmarks' figures
+# Sets up a Debian 12, 13 or unstable machine for Paironde, builds it, then plays or tests it.
+#   ./setup.sh play           installs what is missing, builds the game alone and starts it
+#   ./setup.sh test           installs what is missing, builds everything and runs every test;
+#                             under CI (CI=true) then again in a Debian 13 tree, and the fast
+#                             tests in an unstable tree (tests/debian/arbre.sh)
+#   ./setup.sh test RELEASE   the same set-up and every test in a tree of that release
+#   ./setup.sh fast           builds everything and runs the unit and window tests alone
+#   ./setup.sh bench          installs what is missing, builds and prints the benchmarks' figures
+# Package names are those that Debian 12, 13 and unstable all have.
 # It never removes or replaces an installed package: an install that apt says would remove
 # one is refused, with the package named.
 set -euo pipefail
@@ -26,7 +31,7 @@ paquets_tests=(
   xvfb xauth xdotool x11-utils x11-apps python3
   dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-dev valgrind
   # The layout of the code, checked by a test.
   clang-format
   # A Wayland compositor with a headless back end, for the tests under Wayland.
@@ -84,13 +89,39 @@ installer() {
   "${apt[@]}" install -y --no-remove --no-install-recommends "$@"
 }
 
+# What making and entering a tree of another release needs.
+paquets_arbres=(mmdebstrap util-linux)
+# The trees that CI runs after the machine's own suite: "RELEASE:ACTION", and ":paquet" where the
+# machine's own package is installed and played there too.
+arbres_ci=(trixie:test:paquet sid:fast)
+
+# Installs what is missing of the packages named.
+installer_manquants() {
+  local manquants=() p
+  for p in "$@"; do
+    installe "$p" || manquants+=("$p")
+  done
+  [ ${#manquants[@]} -eq 0 ] || installer "${manquants[@]}"
+}
+
+# The same set-up and ACTION in a tree of RELEASE; a third argument names a package built here,
+# which a test there installs and plays.
+dans_arbre() {
+  installer_manquants "${paquets_arbres[@]}"
+  PAIRONDE_PAQUET_ETRANGER=${3:-} tests/debian/arbre.sh "$1" "$2"
+}
+
 principal() {
   cd "$(dirname "$0")"
   local action=${1:-play}
   local options=()
   case "$action" in
     play) options=(-DBUILD_TESTING=OFF -DPAIRONDE_BENCH=OFF -DPAIRONDE_FUZZ=OFF) ;;
-    test)
+    test | fast)
+      if [ $# -ge 2 ]; then
+        dans_arbre "$2" "$action"
+        return
+      fi
       paquets+=("${paquets_tests[@]}")
       read -ra son <<<"$(serveur_son_tests)"
       paquets+=("${son[@]}")
@@ -100,14 +131,10 @@ principal() {
       paquets+=("${paquets_bench[@]}")
       options=(-DBUILD_TESTING=ON -DPAIRONDE_BENCH=ON)
       ;;
-    *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
+    *) echo "usage: $0 play|test [RELEASE]|fast [RELEASE]|bench" >&2; exit 2 ;;
   esac
 
-  local manquants=() p
-  for p in "${paquets[@]}"; do
-    installe "$p" || manquants+=("$p")
-  done
-  [ ${#manquants[@]} -eq 0 ] || installer "${manquants[@]}"
+  installer_manquants "${paquets[@]}"
 
   local build=build
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
@@ -115,9 +142,30 @@ principal() {
 
   case "$action" in
     play) exec "$build/paironde" ;;
-    test) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+    # The package's own check too, so that each release's lintian sees it.
+    fast) exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" \
+      -L '^(unit|window|package)$' -E '^paquet_reproductible$' ;;
     bench) exec bench/run.sh "$build" ;;
   esac
+  local statut=0 arbre
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || statut=$?
+  if [ "${CI:-}" = true ] && [ -z "${PAIRONDE_ARBRE:-}" ]; then
+    local paquet=
+    rm -rf "$build/paquet-ci"
+    if (cd "$build" && cpack -G DEB -B "$PWD/paquet-ci" >/dev/null); then
+      paquet=$(find "$build/paquet-ci" -maxdepth 1 -name '*.deb' | head -n 1)
+    else
+      echo "setup.sh: the package did not build" >&2
+      statut=1
+    fi
+    local release action avec
+    for arbre in "${arbres_ci[@]}"; do
+      IFS=: read -r release action avec <<<"$arbre"
+      echo "setup.sh: $action on $release"
+      dans_arbre "$release" "$action" "${avec:+$paquet}" || statut=1
+    done
+  fi
+  return "$statut"
 }
 
 # Sourced by its own test, which runs the functions above on machines it makes up.

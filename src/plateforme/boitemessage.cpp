@@ -33,6 +33,9 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::preparer(const QString &texte, int 
         boite->setDefaultButton(ok);
         boite->setEscapeButton(ok);
     }
+    // A screen reader names the box by its title, then reads its text: Qt 6.11 would name it by
+    // its text, which the reader then says twice.
+    boite->setAccessibleName(titre);
     return boite;
 }
 

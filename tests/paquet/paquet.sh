@@ -69,8 +69,7 @@ lancer_jeu "$racine/usr/games/paironde"
 timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' >/dev/null
 sleep 1
 # A missing file would open a box with the same title beside the window.
-fenetres=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | wc -l)
-[ "$fenetres" -eq 1 ] || { echo "the installed program reports missing files"; exit 1; }
+[ -z "$(boites_du_jeu)" ] || { echo "the installed program reports missing files"; exit 1; }
 # Its icon at every size the package installs, found from the installed layout.
 fenetre=$(xdotool search --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
 tailles=$("$(dirname "$0")/../x11/tailles_icone.sh" "$fenetre" | wc -w)

@@ -12,9 +12,10 @@ scratch places (/tmp, /dev/shm, /var/tmp, /run/lock). Where the sandbox allows i
 in a mount namespace of its own where each of those places is a fresh, private one, listed whole
 before and after. The rest of the file system is walked too, and any entry that the program's
 user owns or may write is compared before and after: whatever the program could have left
-anywhere shows. Without a namespace, the shared places are only watched for entries of the
-program's user; run by a user who cannot give the program a user of its own, the test watches its
-folders and the shared places alone, and says so.
+anywhere shows. Without a namespace (in a chroot, whose root is no mount point, none can be made
+private), the shared places are only watched for entries of the program's user; run by a user
+who cannot give the program a user of its own, the test watches its folders and the shared
+places alone, and says so.
 
 GStreamer keeps a cache of the machine's plugins, its registry, in ~/.cache/gstreamer-1.0, and
 writes it the first time any GStreamer program of the user starts it; on a fresh home the
@@ -305,7 +306,7 @@ class Session:
 
     def demarrer(self):
         self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % TITRE.replace(".", r"\.")),
-                                     20, "the main window")[0]
+                                     60, "the main window")[0]
         geometrie = dict(ligne.split("=") for ligne in
                          self.xdotool("getwindowgeometry", "--shell", self.fenetre,
                                       sortie=True).split())
@@ -373,16 +374,16 @@ class Session:
         for a, b in paires:
             self.cliquer(a)
             self.cliquer(b)
-        self.attendre(lambda: self.fenetres("^Bravo !$"), 10, "the win")
+        self.attendre(lambda: self.fenetres("^Bravo !$"), 30, "the win")
         self.fermer_boites(3)
         self.touche(self.fenetre, "F1")
-        self.attendre(lambda: self.fenetres("^Aide de Paironde$"), 10, "the help window")
+        self.attendre(lambda: self.fenetres("^Aide de Paironde$"), 30, "the help window")
 
     def quitter(self):
         """Quitter from the menu; a program that does not end is stopped and the test fails."""
         self.touche(self.fenetre, "alt+j", "Up", "Return")
         try:
-            return self.processus.wait(10)
+            return self.processus.wait(30)
         except subprocess.TimeoutExpired:
             self.processus.send_signal(signal.SIGTERM)
             self.processus.wait(10)
@@ -449,10 +450,17 @@ def main():
                             if isole else [])
         ecartes = [base, *gardes] + (list(PARTAGES) if isole else [])
 
+        # Shared and not private: other programs' entries come and go there, world-writable
+        # ones (a bus's socket) and the folders' own times included; only the program's user's
+        # can be the program's.
+        partages = [] if isole else [r for r in PARTAGES
+                                     if os.path.isdir(r) and not os.path.islink(r)]
+
         def instantane():
             vu = lister(racines, gardes + [sanitiseurs_dossier])
             if seul:
-                vu.update(lister_le_reste(uid, gid, ecartes))
+                vu.update(lister_le_reste(uid, gid, ecartes + partages))
+                vu.update(lister(partages, [], lambda s: s.st_uid == uid))
             return vu
 
         try:

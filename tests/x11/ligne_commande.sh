@@ -8,14 +8,15 @@ trap 'rm -rf "$tmp"' EXIT
 echecs=0
 
 # lancer STATUT_ATTENDU ENV... -- ARGUMENTS...: runs the program with no display of any kind
-# unless ENV gives one, and checks its exit status.
+# unless ENV gives one, and checks its exit status. The bound is generous: a sanitized build on a
+# loaded machine may take seconds to print its usage; what must run on is stopped at `delai`.
 lancer() {
   local attendu=$1; shift
   local envs=()
   while [ "$1" != -- ]; do envs+=("$1"); shift; done
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${envs[@]}" \
-    timeout "${delai:-5}" "$programme" "$@" >"$tmp/sortie" 2>"$tmp/erreurs"
+    timeout "${delai:-60}" "$programme" "$@" >"$tmp/sortie" 2>"$tmp/erreurs"
   statut=$?
   if [ "$statut" -ne "$attendu" ]; then
     echo "FAIL [$*]: status $statut, expected $attendu"; sed 's/^/  stderr: /' "$tmp/erreurs"

@@ -14,7 +14,13 @@ descendants() {
   grep -lsz "^HOME=$maison\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
 
-env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$maison" LANG=C.UTF-8 setsid "$programme" &
+# The sanitizers' options, where a sanitized build runs: their suppressions and report files.
+sanitiseurs=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!v:-}" ] || sanitiseurs+=("$v=${!v}")
+done
+env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$maison" LANG=C.UTF-8 "${sanitiseurs[@]}" \
+  setsid "$programme" &
 jeu=$!
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
 [ -n "$fenetre" ] || { echo "the main window never showed"; exit 1; }

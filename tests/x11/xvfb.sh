@@ -39,3 +39,15 @@ lancer_jeu() {
   "${lancer[@]}" "$@" &
   jeu=$!
 }
+
+# The boxes the program has open with its title (the one for missing files): visible windows of
+# that name that are dialogs. A window of the title alone may be the main one twice over for a
+# moment, as Qt 6.11 makes its window anew at start-up on a loaded machine.
+boites_du_jeu() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Paironde v2\.0$' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+      echo "$w"
+    fi
+  done
+}

@@ -14,11 +14,13 @@
 # since setup.sh installs only what is missing and each run reads the mirror's lists again.
 set -euo pipefail
 
-# The mirror and the options of this machine's apt, for the tree to reach the same source.
-# Prints "DEBIAN_URI SECURITY_URI", from sources.list or deb822 .sources files.
+# The mirror of this machine's apt, for the tree to reach the same source: prints "DEBIAN_URI
+# SECURITY_URI", read from sources.list or deb822 .sources files (the machine's, or those named).
 source_machine() {
   local fichiers=() f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ $# -gt 0 ] || set -- /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources
+  for f in "$@"; do
     [ -f "$f" ] && fichiers+=("$f")
   done
   [ ${#fichiers[@]} -gt 0 ] || { echo "http://deb.debian.org/debian http://deb.debian.org/debian-security"; return; }

@@ -64,6 +64,9 @@ QString texteErreurMci(quint32 code)
         return QStringLiteral(
             "Le périphérique demandé n'est pas disponible : le programme a trop de fichiers "
             "ouverts.");
+    case ErreurMci::PasUnFichierOrdinaire:
+        return QStringLiteral(
+            "Le fichier ne peut pas être lu : ce n'est pas un fichier ordinaire.");
     }
     return QStringLiteral("Erreur inconnue du périphérique multimédia (code %1).").arg(code);
 }

@@ -32,6 +32,8 @@ enum class ErreurMci : quint32 {
     // The process's limits leave too little for a sound.
     MemoireInsuffisante = 21,
     TropDeFichiersOuverts = 22,
+    // The name leads to a folder, a pipe, a device or a socket: nothing a sound is read from.
+    PasUnFichierOrdinaire = 23,
 };
 
 // The text shown to the player; a code we never return still gets a generic text.

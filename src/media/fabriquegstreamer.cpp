@@ -47,6 +47,10 @@ ErreurMci erreurOuverture(int erreur)
         return ErreurMci::TropDeFichiersOuverts;
     case ENOMEM:
         return ErreurMci::MemoireInsuffisante;
+    // A socket, or a device with no driver behind it.
+    case ENXIO:
+    case ENODEV:
+        return ErreurMci::PasUnFichierOrdinaire;
     default:
         return ErreurMci::FichierIntrouvable;
     }
@@ -67,7 +71,7 @@ int ouvrirFichier(const QString &fichier, ErreurMci &erreur)
     struct stat etat = {};
     if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(descripteur);
-        erreur = ErreurMci::FichierIntrouvable;
+        erreur = ErreurMci::PasUnFichierOrdinaire;
         return -1;
     }
     erreur = ErreurMci::Aucune;

@@ -11,7 +11,8 @@ class FabriquePeripheriques
 {
 public:
     virtual ~FabriquePeripheriques() = default;
-    // Aucune for a regular file that can be read; else FichierIntrouvable or AccesRefuse.
+    // Aucune for a regular file that can be read; else why not (FichierIntrouvable,
+    // PasUnFichierOrdinaire, AccesRefuse...).
     virtual ErreurMci acces(const QString &fichier) const = 0;
     // A device not yet opened; the factory outlives every device it makes.
     virtual std::unique_ptr<Peripherique> creer(TypePeripherique type, const QString &fichier) = 0;

@@ -26,6 +26,15 @@ bool &entre()
     return oui;
 }
 
+// Whether nothing at all stands at `chemin`. A link to nowhere or in a loop, a file, a folder
+// closed to the user is there: start-up must name it with its cause, not look elsewhere.
+bool absent(const QString &chemin)
+{
+    struct stat etat = {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) != 0
+        && (errno == ENOENT || errno == ENOTDIR);
+}
+
 } // namespace
 
 QString dossierProgramme(const QString &dossierExecutable)
@@ -36,9 +45,9 @@ QString dossierProgramme(const QString &dossierExecutable)
         return pres.absolutePath();
     // The build gives the installed folder, as seen from the executable's, from the one place
     // that names it.
-    const QDir installe(pres.filePath(QStringLiteral(PAIRONDE_DONNEES_INSTALLEES)));
-    if (installe.exists())
-        return installe.absolutePath();
+    const QString installe = pres.filePath(QStringLiteral(PAIRONDE_DONNEES_INSTALLEES));
+    if (!absent(installe))
+        return QDir(installe).absolutePath();
     return pres.absolutePath();
 }
 

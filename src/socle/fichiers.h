@@ -6,8 +6,10 @@
 
 namespace fichiers {
 
-// The files directory for an executable in `dossierExecutable`. With the files
-// nowhere, the executable's own directory, so that each missing file is named.
+// The files directory for an executable in `dossierExecutable`. An installed data folder that
+// is there but cannot be read (a link to nowhere, a file) is still the one given, so that its
+// cause is named; with no data folder at all, the executable's own directory, so that each
+// missing file is named.
 QString dossierProgramme(const QString &dossierExecutable);
 
 // The icon theme folder that holds the program's icons for the files directory

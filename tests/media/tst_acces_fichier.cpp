@@ -13,11 +13,14 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <grp.h>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(ErreurMci)
@@ -115,8 +118,19 @@ void TestAccesFichier::initTestCase()
         QVERIFY(QFile::setPermissions(d.filePath(nom), {}));
     QVERIFY(d.mkdir("dossier.wav"));
     QCOMPARE(mkfifo(QFile::encodeName(d.filePath("tube.wav")).constData(), 0666), 0);
+    QVERIFY(QFile::link(d.filePath("tube.wav"), d.filePath("lientube.wav")));
     QVERIFY(QFile::link(d.filePath("son.wav"), d.filePath("lien.wav")));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d.filePath("zero.wav")));
+    // Binding a socket leaves its name on the disk, closed or not.
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray nom = QFile::encodeName(d.filePath("prise.wav"));
+    QVERIFY(prise >= 0 && nom.size() < qsizetype(sizeof adresse.sun_path));
+    std::memcpy(adresse.sun_path, nom.constData(), std::size_t(nom.size()));
+    const int lie = ::bind(prise, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse);
+    ::close(prise);
+    QCOMPARE(lie, 0);
     QVERIFY(QFile::link(d.filePath("absent.wav"), d.filePath("perdu.wav")));
     QVERIFY(QDir::setCurrent(m_dossier.path()));
 }
@@ -137,11 +151,15 @@ void TestAccesFichier::acces_data()
     QTest::newRow("link to a readable file") << "lien.wav" << ErreurMci::Aucune << false;
     QTest::newRow("missing") << "absent.wav" << ErreurMci::FichierIntrouvable << false;
     QTest::newRow("empty name") << "" << ErreurMci::FichierIntrouvable << false;
-    QTest::newRow("folder") << "dossier.wav" << ErreurMci::FichierIntrouvable << false;
-    // Opening a pipe with no writer would block for ever.
-    QTest::newRow("pipe") << "tube.wav" << ErreurMci::FichierIntrouvable << false;
-    QTest::newRow("link to a device") << "zero.wav" << ErreurMci::FichierIntrouvable << false;
     QTest::newRow("dangling link") << "perdu.wav" << ErreurMci::FichierIntrouvable << false;
+    // There, but no regular file: a sound read from it would never end, or never start.
+    QTest::newRow("folder") << "dossier.wav" << ErreurMci::PasUnFichierOrdinaire << false;
+    // Opening a pipe with no writer would block for ever.
+    QTest::newRow("pipe") << "tube.wav" << ErreurMci::PasUnFichierOrdinaire << false;
+    QTest::newRow("link to a pipe") << "lientube.wav" << ErreurMci::PasUnFichierOrdinaire << false;
+    QTest::newRow("device") << "/dev/zero" << ErreurMci::PasUnFichierOrdinaire << false;
+    QTest::newRow("link to a device") << "zero.wav" << ErreurMci::PasUnFichierOrdinaire << false;
+    QTest::newRow("socket") << "prise.wav" << ErreurMci::PasUnFichierOrdinaire << false;
     QTest::newRow("mode 000") << "interdit.wav" << ErreurMci::AccesRefuse << true;
     QTest::newRow("in a folder closed to its user")
         << "cache/son.wav" << ErreurMci::AccesRefuse << true;

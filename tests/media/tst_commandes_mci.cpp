@@ -175,7 +175,7 @@ void TestCommandesMci::typeDepuisExtension()
 void TestCommandesMci::chaqueErreurASonTexte()
 {
     QSet<QString> vus;
-    for (quint32 code = 1; code <= quint32(ErreurMci::AccesRefuse); ++code) {
+    for (quint32 code = 1; code <= quint32(ErreurMci::PasUnFichierOrdinaire); ++code) {
         const QString texte = texteErreurMci(code);
         QVERIFY2(!texte.isEmpty(), qPrintable(QString::number(code)));
         QVERIFY2(!vus.contains(texte), qPrintable(texte));
@@ -190,7 +190,7 @@ void TestCommandesMci::codeInconnuGardeUnTexte()
     const QString texte = texteErreurMci(0x12345);
     QVERIFY(texte.contains(QStringLiteral("74565")));
     QVERIFY(texte != texteErreurMci(999));
-    for (quint32 code = 0; code <= quint32(ErreurMci::AccesRefuse); ++code)
+    for (quint32 code = 0; code <= quint32(ErreurMci::PasUnFichierOrdinaire); ++code)
         QVERIFY(texte != texteErreurMci(code));
 }
 

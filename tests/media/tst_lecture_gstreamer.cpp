@@ -309,10 +309,10 @@ void TestLectureGStreamer::fichierIntrouvable()
              code(ErreurMci::FichierIntrouvable));
     QCOMPARE(m_mci->mciSendString("play absent.avi fullscreen"),
              code(ErreurMci::FichierIntrouvable));
-    // A folder is no file.
+    // A folder is there, but no file.
     QVERIFY(QDir().mkpath("dossier.wav"));
     QCOMPARE(m_mci->mciSendString("open dossier.wav alias wave"),
-             code(ErreurMci::FichierIntrouvable));
+             code(ErreurMci::PasUnFichierOrdinaire));
 }
 
 void TestLectureGStreamer::sortieIndisponible()

@@ -79,14 +79,23 @@ void TestFichiers::initTestCase()
     QVERIFY(QFile::setPermissions(
         m_racine.path(), QFile::permissions(m_racine.path()) | QFile::ExeOther | QFile::ExeGroup));
     const QDir r(m_racine.path());
-    for (const char *d : {"construit/icons/hicolor", "usr/bin", "usr/games", "usr/share/paironde",
-                          "local/bin", "local/share/paironde", "vide", "ailleurs"})
+    for (const char *d :
+         {"construit/icons/hicolor", "usr/bin", "usr/games", "usr/share/paironde", "local/bin",
+          "local/share/paironde", "vide", "ailleurs", "perdu/games", "perdu/share", "boucle/games",
+          "boucle/share", "fichier/games", "fichier/share"})
         QVERIFY(r.mkpath(QLatin1String(d)));
     // The card back tells a folder of the program's files.
     for (const char *f : {"construit/CARTE.Ico", "local/bin/CARTE.Ico", "ailleurs/CARTE.Ico"}) {
         QFile carte(r.filePath(QLatin1String(f)));
         QVERIFY(carte.open(QIODevice::WriteOnly));
     }
+    // Installed data folders that are there but cannot be read.
+    QFile fichier(r.filePath(QStringLiteral("fichier/share/paironde")));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(r.filePath(QStringLiteral("perdu/share/parti")),
+                        r.filePath(QStringLiteral("perdu/share/paironde"))));
+    QVERIFY(QFile::link(r.filePath(QStringLiteral("boucle/share/paironde")),
+                        r.filePath(QStringLiteral("boucle/share/paironde"))));
 }
 
 void TestFichiers::dossierProgramme_data()
@@ -104,6 +113,13 @@ void TestFichiers::dossierProgramme_data()
     // Nowhere: each missing file is then named beside the executable.
     QTest::newRow("nulle part") << "vide"
                                 << "vide";
+    // There but unreadable: the data folder still, which start-up names with its cause.
+    QTest::newRow("installé, lien vers rien") << "perdu/games"
+                                              << "perdu/share/paironde";
+    QTest::newRow("installé, lien vers lui-même") << "boucle/games"
+                                                  << "boucle/share/paironde";
+    QTest::newRow("installé, un fichier à sa place") << "fichier/games"
+                                                     << "fichier/share/paironde";
 }
 
 void TestFichiers::dossierProgramme()
@@ -194,7 +210,7 @@ void TestFichiers::dossierIllisible_data()
 {
     QTest::addColumn<QString>("dossier");
     // The folder's mode; -1: no folder, -2: a file in its place, -3: as made, -4: a link to
-    // itself in its place.
+    // itself in its place, -5: a link to nowhere in its place.
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("cause");
     QTest::newRow("readable") << "lisible" << -3 << "";
@@ -205,6 +221,7 @@ void TestFichiers::dossierIllisible_data()
     QTest::newRow("missing") << "absent" << -1 << "il n'existe pas";
     QTest::newRow("a file") << "fichier" << -2 << "ce n'est pas un dossier";
     QTest::newRow("a link to itself") << "boucle" << -4 << "ses liens symboliques tournent en rond";
+    QTest::newRow("a link to nowhere") << "perdu" << -5 << "il n'existe pas";
     QTest::newRow("a name too long") << QString(300, u'd') << -1 << "son nom est trop long";
 }
 
@@ -223,9 +240,10 @@ void TestFichiers::dossierIllisible()
     if (mode == -2) {
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
-    } else if (mode == -4) {
+    } else if (mode == -4 || mode == -5) {
+        const QString cible = mode == -4 ? chemin : chemin + QStringLiteral(".parti");
         QCOMPARE(
-            ::symlink(QFile::encodeName(chemin).constData(), QFile::encodeName(chemin).constData()),
+            ::symlink(QFile::encodeName(cible).constData(), QFile::encodeName(chemin).constData()),
             0);
     } else if (mode != -1) {
         QVERIFY(QDir().mkdir(chemin));

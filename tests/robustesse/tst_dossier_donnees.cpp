@@ -2,6 +2,7 @@
 // holds, and when the data folder itself cannot be read, one box says so and the game goes on.
 #include "banc.h"
 #include "fichiersabimes.h"
+#include "socle/fichiers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,30 +32,49 @@ private slots:
 void TestDossierDonnees::dossierIllisible_data()
 {
     QTest::addColumn<QString>("genre");
+    // The executable's folder, in a tree whose data folder is share/paironde: "games" beside it,
+    // as once installed, or that folder itself, as with the files beside the program.
+    QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("cause");
     QTest::newRow("missing") << "absent"
+                             << "share/paironde"
                              << "il n'existe pas";
     QTest::newRow("a file in its place") << "fichier"
+                                         << "games"
                                          << "ce n'est pas un dossier";
+    QTest::newRow("a link to nowhere") << "lien perdu"
+                                       << "games"
+                                       << "il n'existe pas";
+    QTest::newRow("a link to itself") << "boucle"
+                                      << "games"
+                                      << "ses liens symboliques tournent en rond";
 }
 
 void TestDossierDonnees::dossierIllisible()
 {
     QFETCH(QString, genre);
+    QFETCH(QString, executable);
     QFETCH(QString, cause);
     // Started from a folder that holds every file of the game.
     DossierAbime courant;
     QTemporaryDir racine;
-    const QString donnees = QDir(racine.path()).filePath(QStringLiteral("paironde"));
+    const QDir r(racine.path());
+    QVERIFY(r.mkpath(QStringLiteral("games")) && r.mkpath(QStringLiteral("share")));
+    const QString donnees = r.filePath(QStringLiteral("share/paironde"));
     if (genre == QLatin1String("fichier")) {
         QFile f(donnees);
         QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (genre == QLatin1String("lien perdu")) {
+        QVERIFY(QFile::link(r.filePath(QStringLiteral("share/parti")), donnees));
+    } else if (genre == QLatin1String("boucle")) {
+        QVERIFY(QFile::link(donnees, donnees));
     }
     const QString avant = QDir::currentPath();
     QVERIFY(QDir::setCurrent(courant.chemin()));
     auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
 
-    Banc b(donnees);
+    // The data folder as start-up finds it.
+    Banc b(fichiers::dossierProgramme(r.filePath(executable)));
     QTRY_COMPARE(b.boite.boites.size(), qsizetype(1));
     QCOMPARE(b.boite.boites[0].texte,
              QStringLiteral("Le dossier des fichiers du jeu, « %1 », ne peut pas être lu : %2.")

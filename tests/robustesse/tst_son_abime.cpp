@@ -4,6 +4,7 @@
 #include "bancsonore.h"
 #include "fichiersabimes.h"
 #include "fixtureswav.h"
+#include "media/erreurmci.h"
 
 #include <QAccessible>
 #include <QDataStream>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+Q_DECLARE_METATYPE(ErreurMci)
+
 namespace {
 
 const QString Son = QStringLiteral("Paironde1.Wav");
@@ -21,23 +24,23 @@ const QString Jouer = QStringLiteral("play wave wait");
 const QString Fermer = QStringLiteral("close wave");
 const QString TitreMci = QStringLiteral("Erreur MCI");
 
-// The commands the boxes name, in order, each box checked for its form on the way.
-QStringList commandesEnEchec(const QList<BoiteEnregistree::Boite> &boites, QString &defaut)
+// The command a box of the media layer names, or nothing when it names none.
+QString commandeDe(const QString &texte)
 {
-    QStringList commandes;
-    for (const BoiteEnregistree::Boite &b : boites) {
-        if (b.titre != TitreMci)
-            continue;
-        const qsizetype debut = b.texte.lastIndexOf(QStringLiteral(" [Commande: "));
-        if (b.style != BoiteMessage::Information || debut <= 0 || !b.texte.endsWith(u']')
-            || b.texte.startsWith(QStringLiteral("Erreur inconnue")))
-            defaut = QStringLiteral("a box that does not say what failed: ") + b.texte;
-        commandes.append(b.texte.mid(debut + 12).chopped(1));
-    }
-    return commandes;
+    const qsizetype debut = texte.lastIndexOf(QStringLiteral(" [Commande: "));
+    if (debut <= 0 || !texte.endsWith(u']'))
+        return {};
+    return texte.mid(debut + 12).chopped(1);
 }
 
-// Wins a game with the sound in `dossier`, and gives the commands that failed.
+// The box of `commande` failed for `e`.
+QString boiteMci(ErreurMci e, const QString &commande)
+{
+    return texteErreurMci(quint32(e)) + QStringLiteral(" [Commande: ") + commande + u']';
+}
+
+// Wins a game with the sound in `dossier`, and gives the texts of the media layer's boxes, in
+// order, each checked for its form on the way.
 QStringList gagnerAvecLeSon(const QString &dossier)
 {
     BancSonore b(dossier);
@@ -49,10 +52,15 @@ QStringList gagnerAvecLeSon(const QString &dossier)
     if (QGuiApplication::overrideCursor())
         return {QStringLiteral("the busy pointer stayed")};
 
-    QString defaut;
-    const QStringList echecs = commandesEnEchec(b.boite.boites, defaut);
-    if (!defaut.isEmpty())
-        return {defaut};
+    QStringList echecs;
+    for (const BoiteEnregistree::Boite &boite : std::as_const(b.boite.boites)) {
+        if (boite.titre != TitreMci)
+            continue;
+        if (boite.style != BoiteMessage::Information || commandeDe(boite.texte).isEmpty()
+            || boite.texte.startsWith(QStringLiteral("Erreur inconnue")))
+            return {QStringLiteral("a box that does not say what failed: ") + boite.texte};
+        echecs.append(boite.texte);
+    }
 
     // The program carries on: a new game, and a pair in it.
     b.boite.boites.clear();
@@ -164,22 +172,30 @@ void TestSonAbime::initTestCase()
 void TestSonAbime::sonAbime_data()
 {
     QTest::addColumn<Degat>("degat");
-    QTest::addColumn<QStringList>("echecs");
-    const QStringList tout{Ouvrir, Jouer, Fermer};
-    // Once the open has failed, the alias does not exist: play and close fail too, each told.
-    for (Degat d : {Degat::Manquant, Degat::Vide, Degat::EnTeteCoupe, Degat::Texte, Degat::Binaire,
-                    Degat::PngGeant, Degat::Dossier, Degat::Peripherique, Degat::Tube})
-        QTest::addRow("%s", qPrintable(nomDegat(d))) << d << tout;
+    // Why the open fails; Aucune: the sound plays.
+    QTest::addColumn<ErreurMci>("cause");
+    QTest::newRow("missing") << Degat::Manquant << ErreurMci::FichierIntrouvable;
+    for (Degat d : {Degat::Vide, Degat::EnTeteCoupe, Degat::Texte, Degat::Binaire, Degat::PngGeant})
+        QTest::addRow("%s", qPrintable(nomDegat(d))) << d << ErreurMci::FormatIllisible;
+    // Refused before GStreamer reads a byte: a folder, a link to /dev/zero, a pipe.
+    for (Degat d : {Degat::Dossier, Degat::Peripherique, Degat::Tube})
+        QTest::addRow("%s", qPrintable(nomDegat(d))) << d << ErreurMci::PasUnFichierOrdinaire;
     // What is left of a cut sound still plays.
-    QTest::addRow("%s", qPrintable(nomDegat(Degat::Tronque))) << Degat::Tronque << QStringList();
+    QTest::addRow("%s", qPrintable(nomDegat(Degat::Tronque)))
+        << Degat::Tronque << ErreurMci::Aucune;
 }
 
 void TestSonAbime::sonAbime()
 {
     QFETCH(Degat, degat);
-    QFETCH(QStringList, echecs);
+    QFETCH(ErreurMci, cause);
     DossierAbime dossier;
     QVERIFY(dossier.abimer(Son, degat));
+    // Once the open has failed, the alias does not exist: play and close fail too, each told.
+    const QStringList echecs = cause == ErreurMci::Aucune
+        ? QStringList()
+        : QStringList{boiteMci(cause, Ouvrir), boiteMci(ErreurMci::AliasInconnu, Jouer),
+                      boiteMci(ErreurMci::AliasInconnu, Fermer)};
     QCOMPARE(gagnerAvecLeSon(dossier.chemin()), echecs);
 }
 
@@ -214,11 +230,14 @@ void TestSonAbime::enTeteAbsurde()
     QVERIFY(ecrireEnTete(dossier.chemin(Son), voies, frequence, bits, alignement, donnees));
 
     // Played or refused, but each failure told once, and an open refused takes the rest with it.
-    const QStringList echecs = gagnerAvecLeSon(dossier.chemin());
+    const QStringList boites = gagnerAvecLeSon(dossier.chemin());
+    QStringList echecs;
+    for (const QString &texte : boites)
+        echecs.append(commandeDe(texte));
     QVERIFY2(QSet<QString>(echecs.cbegin(), echecs.cend()).size() == echecs.size()
                  && (echecs.isEmpty() || echecs == QStringList{Jouer}
                      || echecs == QStringList{Ouvrir, Jouer, Fermer}),
-             qPrintable(echecs.join(QStringLiteral(" | "))));
+             qPrintable(boites.join(QStringLiteral(" | "))));
 }
 
 void TestSonAbime::sonLong_data()

@@ -395,9 +395,9 @@ void TestSonDemarrage::echangeContreUnTube()
     echange.join();
     for (const Issue &issue : std::as_const(issues)) {
         QVERIFY2(defautDeFin(issue).isEmpty(), qPrintable(defautDeFin(issue)));
-        // The sound played, or was found to be no file.
+        // The sound played, or was found to be no regular file.
         if (fichier == u"Paironde1.Wav" && !issue.boitesMci.isEmpty())
-            QCOMPARE(issue.boitesMci, troisBoites(ErreurMci::FichierIntrouvable));
+            QCOMPARE(issue.boitesMci, troisBoites(ErreurMci::PasUnFichierOrdinaire));
     }
 }
 

@@ -113,6 +113,23 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
     return nullptr;
 }
 
+QtMessageHandler &messagesPrecedents()
+{
+    static QtMessageHandler precedent = nullptr;
+    return precedent;
+}
+
+// Qt 6.4 writes a line, in no category, for each key that a screen reader is slow to answer, and
+// then hands the key to the program itself: a reader that lags behind (a busy machine) does so
+// for every key of a game.
+void filtrerMessages(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QSpiApplication::keyEventError")))
+        return;
+    if (messagesPrecedents())
+        messagesPrecedents()(type, contexte, message);
+}
+
 } // namespace
 
 void installer()
@@ -121,6 +138,9 @@ void installer()
     // object gone (a closed box) or an event it does not know, and a reader repeats such a
     // request thousands of times in a game. QT_LOGGING_RULES can still show them.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
+    static const bool filtre
+        = (messagesPrecedents() = qInstallMessageHandler(&filtrerMessages), true);
+    Q_UNUSED(filtre);
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
     pressions::installerEntreesDeMenu();

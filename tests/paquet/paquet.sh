@@ -20,19 +20,24 @@ relations=$(for champ in Depends Recommends Suggests; do
   dpkg-deb -f "$deb" "$champ" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' \
     | grep -v '^$' | sed "s/^/$champ /"
 done)
-# What the window, the pictures and the WAV win sound need is a dependency; what only MIDI,
-# other film formats, the design's fonts, Qt's French texts or Wayland need is not.
+# What the window, its captions' fonts, the pictures and the WAV win sound need is a
+# dependency; what most desktops use of the game (Qt's French texts, Wayland) is recommended;
+# what an unusual machine needs (ALSA with no sound server), or only MIDI or other film formats,
+# is suggested.
 attendus=(
   "Depends libqt6widgets6" "Depends gstreamer1.0-plugins-base" "Depends gstreamer1.0-plugins-good"
-  "Recommends gstreamer1.0-plugins-bad" "Recommends timgm6mb-soundfont"
-  "Recommends fluid-soundfont-gm" "Recommends gstreamer1.0-alsa" "Recommends fonts-wine"
-  "Recommends qt6-translations-l10n" "Recommends qt6-wayland"
+  "Depends fonts-wine" "Depends fonts-liberation2" "Depends fonts-dejavu-core"
+  "Recommends qt6-translations-l10n" "Recommends qt6-wayland" "Suggests gstreamer1.0-alsa"
+  "Suggests gstreamer1.0-plugins-bad" "Suggests timgm6mb-soundfont" "Suggests fluid-soundfont-gm"
+  "Suggests gstreamer1.0-libav"
 )
 for r in "${attendus[@]}"; do
   grep -qx "$r" <<<"$relations" || { echo "the package lacks $r"; exit 1; }
 done
-for p in gstreamer1.0-plugins-bad timgm6mb-soundfont fluid-soundfont-gm fonts-wine qt6-wayland; do
-  ! grep -qx "Depends $p" <<<"$relations" || { echo "Depends holds $p, which the game plays without"; exit 1; }
+for p in gstreamer1.0-alsa gstreamer1.0-plugins-bad timgm6mb-soundfont fluid-soundfont-gm \
+  gstreamer1.0-libav; do
+  ! grep -qE "^(Depends|Recommends) $p\$" <<<"$relations" \
+    || { echo "$p, which few machines need, is more than suggested"; exit 1; }
 done
 doubles=$(cut -d' ' -f2 <<<"$relations" | sort | uniq -d)
 [ -z "$doubles" ] || { echo "named twice in the relations: $doubles"; exit 1; }

@@ -8,8 +8,9 @@
 #   ./setup.sh fast           builds everything and runs the unit and window tests alone
 #   ./setup.sh bench          installs what is missing, builds and prints the benchmarks' figures
 # Package names are those that Debian 12, 13 and unstable all have.
-# It never removes or replaces an installed package: an install that apt says would remove
-# one is refused, with the package named.
+# Installing needs root or sudo. It prints its plan first: the packages it installs, and the
+# installed ones that apt upgrades for them. It never removes an installed package: an install
+# that apt says would remove one is refused, with the package named.
 set -euo pipefail
 
 # What building and playing need.
@@ -70,12 +71,36 @@ paquets_retires() {
   awk '$1 == "Remv" || $1 == "Purg" { print $2 }'
 }
 
+# The plan of a simulated install (on standard input) of the packages named: those, how many
+# more they bring, and the installed packages it upgrades. apt writes "Inst NAME (NEW ...)" for
+# a new package and "Inst NAME [OLD] (NEW ...)" for an upgrade.
+plan() {
+  awk -v demandes=" $* " '
+    $1 == "Inst" && $3 ~ /^\[/ {
+      gsub(/[][]/, "", $3); sub(/^\(/, "", $4)
+      mis_a_jour = mis_a_jour (mis_a_jour == "" ? "" : ", ") $2 " " $3 " -> " $4
+      next
+    }
+    $1 == "Inst" && index(demandes, " " $2 " ") == 0 { dependances++ }
+    END {
+      sub(/^ /, "", demandes); sub(/ $/, "", demandes)
+      print "setup.sh: installing " demandes (dependances ? ", and " dependances " more that they need" : "")
+      if (mis_a_jour != "") print "setup.sh: upgrading for them: " mis_a_jour
+    }'
+}
+
 # Installs the packages named, unless apt would remove another to do it.
 installer() {
   local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    # Said before anything changes, apt's lists included.
+    if ! command -v sudo >/dev/null; then
+      echo "setup.sh: installing what is missing needs root or sudo, and there is no sudo: as root, run \"apt-get install --no-install-recommends $*\", then setup.sh again." >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q)
-  echo "Installing: $*"
   "${apt[@]}" update
   local simulation retires
   simulation=$("${apt[@]}" install --simulate --no-install-recommends "$@")
@@ -85,6 +110,7 @@ installer() {
     echo "setup.sh: nothing was changed; install what is missing by hand, or remove those first." >&2
     exit 1
   fi
+  plan "$@" <<<"$simulation"
   # --no-remove: should apt's answer change between the two runs, it stops rather than removes.
   "${apt[@]}" install -y --no-remove --no-install-recommends "$@"
 }

@@ -180,12 +180,15 @@ def lister(racines, gardes, garder=lambda etat: True, ecartes=()):
 
 
 def a_l_utilisateur(uid, gid):
-    """Whether an entry is the user's, or one the user may write."""
+    """Whether an entry is the user's, or a file that is not but the user may write. A folder
+    of others' that the user may write (a tree's /tmp) changes whenever anyone writes in it:
+    what the program would leave there is an entry of its user's, which is watched."""
     def garder(s):
-        if stat.S_ISLNK(s.st_mode):
-            return s.st_uid == uid
-        return (s.st_uid == uid or (s.st_gid == gid and s.st_mode & 0o020 != 0)
-                or (s.st_mode & 0o002) != 0)
+        if s.st_uid == uid:
+            return True
+        if not stat.S_ISREG(s.st_mode):
+            return False
+        return (s.st_gid == gid and s.st_mode & 0o020 != 0) or (s.st_mode & 0o002) != 0
     return garder
 
 

@@ -20,6 +20,7 @@ public:
     static AboutBox *ouvrir(QPointer<AboutBox> &ouverte);
 
     // Frames of the slide: one step of a label per frame, some sixty a second.
+    // decisions.md: the about window's slide steps sixty times a second
     static constexpr int periodeImage = 16;
 
 protected:

@@ -115,6 +115,7 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
+    // decisions.md: a maximise is undone.
     fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     creerControles();
@@ -128,6 +129,9 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
                 twips::enPixels(geometrie::HautEcran) - hauteurMenu,
                 twips::enPixels(geometrie::LargeurClient),
                 twips::enPixels(geometrie::HauteurClient) + hauteurMenu);
+    // Minimum = maximum in the size hints: the window manager offers neither resize nor maximise.
+    // decisions.md: the main window has a fixed size
+    setFixedSize(size());
     placement::ajuster(this);
 
     Form_Load(dossierProgramme);
@@ -365,6 +369,7 @@ bool Jeu::surPlateau(int carte) const
 
 void Jeu::basculerPlateau()
 {
+    // decisions.md: the cards take the focus by the keys.
     if (qobject_cast<const Cellule *>(focusWidget())) {
         const auto controles = controlesDuDessin();
         const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
@@ -790,6 +795,7 @@ void Jeu::ouvrirAide()
 void Jeu::closeEvent(QCloseEvent *evenement)
 {
     // Leaving the game leaves no window of it behind.
+    // decisions.md: closing the main window ends the program
     if (m_aide)
         m_aide->close();
     if (m_aPropos)
@@ -819,7 +825,11 @@ bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
             if (!m_fond->childAt(souris->position().toPoint()))
                 Form_MouseMove();
         } else if (const auto texte = m_textesEtat.constFind(objet); texte != m_textesEtat.cend()) {
-            ecrire(EtatAffichage[0], *texte);
+            // A disabled control takes no input: the move is the background's, beneath it.
+            if (static_cast<const QWidget *>(objet)->isEnabled())
+                ecrire(EtatAffichage[0], *texte);
+            else
+                Form_MouseMove();
         }
     }
     return QMainWindow::eventFilter(objet, evenement);

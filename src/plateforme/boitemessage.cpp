@@ -2,6 +2,7 @@
 #include "plateforme/boitemessage.h"
 
 #include "plateforme/annonces.h"
+#include "plateforme/fenetres.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +37,9 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::preparer(const QString &texte, int 
     // A screen reader names the box by its title, then reads its text: Qt 6.11 would name it by
     // its text, which the reader then says twice.
     boite->setAccessibleName(titre);
+    // The box fixes its own size; a window manager may still make it full screen, which would
+    // only carry it into the screen's corner.
+    fenetres::refuserEtats(boite.get(), Qt::WindowMaximized | Qt::WindowFullScreen);
     return boite;
 }
 

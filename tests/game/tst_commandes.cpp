@@ -54,6 +54,8 @@ private slots:
     void ligneDEtat_data();
     void ligneDEtat();
     void ligneDEtatSurLeFond();
+    void ligneDEtatSurUnControleInactif_data();
+    void ligneDEtatSurUnControleInactif();
     void revelationEtAttente();
     void menuPendantUneRevelation();
     void facilePendantLAttente();
@@ -394,8 +396,6 @@ void TestCommandes::ligneDEtat_data()
                                  << "Commencer une nouvelle partie !";
     QTest::newRow("facile") << "Option1"
                             << "Le niveau de difficulté";
-    QTest::newRow("difficile") << "Option2"
-                               << "Le niveau de difficulté";
     QTest::newRow("panneau gauche") << "EtatAffichage(0)"
                                     << "Heure courante";
     QTest::newRow("panneau droit") << "EtatAffichage(1)"
@@ -435,6 +435,47 @@ void TestCommandes::ligneDEtatSurLeFond()
     QTest::mouseMove(b.jeu->windowHandle(), pts->mapTo(b.jeu.get(), QPoint(5, 5)));
     QCoreApplication::processEvents();
     QCOMPARE(b.etiquette("EtatAffichage(0)")->text(), QStringLiteral("Cartes a retourner"));
+    QVERIFY(b.etiquette("EtatAffichage(1)")->text().contains(QStringLiteral("37")));
+}
+
+void TestCommandes::ligneDEtatSurUnControleInactif_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("Difficile") << "Option2"
+                               << "start";
+    QTest::newRow("Tricher, the reveal") << "BoutonAide"
+                                         << "reveal";
+    QTest::newRow("Tricher, the rest after it") << "BoutonAide"
+                                                << "rest";
+    QTest::newRow("Tricher, after the win") << "BoutonAide"
+                                            << "win";
+}
+
+// A disabled control takes no input: the mouse over it is the mouse over the background.
+void TestCommandes::ligneDEtatSurUnControleInactif()
+{
+    QFETCH(QString, controle);
+    QFETCH(QString, etat);
+    Banc b;
+    b.horloge.setHeureDuJour(QTime(14, 37, 5));
+    if (etat == QLatin1String("reveal") || etat == QLatin1String("rest"))
+        b.controle<QPushButton>("BoutonAide")->click();
+    if (etat == QLatin1String("rest"))
+        b.jeu->Timer1_Timer();
+    if (etat == QLatin1String("win"))
+        b.jouerJusquALaVictoire();
+    auto *w = b.jeu->findChild<QWidget *>(controle);
+    QVERIFY(w);
+    QVERIFY(!w->isEnabled());
+    QVERIFY(w->isVisible());
+    // First over an enabled control, so that a change shows.
+    QTest::mouseMove(b.jeu->windowHandle(),
+                     b.controle<QWidget>("Pause")->mapTo(b.jeu.get(), QPoint(4, 4)));
+    QTRY_COMPARE(b.etiquette("EtatAffichage(0)")->text(),
+                 QStringLiteral("Vous pouvez faire une petite pause !"));
+    QTest::mouseMove(b.jeu->windowHandle(), w->mapTo(b.jeu.get(), QPoint(w->width() - 3, 4)));
+    QTRY_COMPARE(b.etiquette("EtatAffichage(0)")->text(), QStringLiteral("Paironde v2.0"));
     QVERIFY(b.etiquette("EtatAffichage(1)")->text().contains(QStringLiteral("37")));
 }
 

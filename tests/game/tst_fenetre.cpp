@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -118,8 +119,11 @@ void TestFenetre::cadreDeLaFenetre()
     QVERIFY(!b.jeu->windowIcon().isNull());
     // The client area, under the menu bar, has its top left at 975, 1650 twips.
     QCOMPARE(b.jeu->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(65, 110));
-    // The window keeps a sizable border.
-    QVERIFY(b.jeu->minimumSize() != b.jeu->maximumSize());
+    // Fixed to the window manager at the design's size: the size hints it reads give that size
+    // as both minimum and maximum, so it offers neither resize nor maximise.
+    const QWindow *fenetre = b.jeu->windowHandle();
+    QCOMPARE(fenetre->minimumSize(), b.jeu->size());
+    QCOMPARE(fenetre->maximumSize(), b.jeu->size());
 }
 
 void TestFenetre::redimensionnerNeBougeRien()
@@ -127,13 +131,13 @@ void TestFenetre::redimensionnerNeBougeRien()
     Banc b;
     const QRect carte = b.carte(39)->geometry();
     const QRect etat = b.etiquette("EtatAffichage(1)")->geometry();
-    b.jeu->resize(900, 700);
-    QCoreApplication::processEvents();
-    QCOMPARE(b.carte(39)->geometry(), carte);
-    QCOMPARE(b.etiquette("EtatAffichage(1)")->geometry(), etat);
-    b.jeu->resize(300, 200);
-    QCoreApplication::processEvents();
-    QCOMPARE(b.carte(39)->geometry(), carte);
+    // Resized as by a window manager that ignores the size hints.
+    for (const QSize taille : {QSize(900, 700), QSize(300, 200)}) {
+        b.jeu->windowHandle()->resize(taille);
+        QTRY_COMPARE(b.jeu->size(), taille);
+        QCOMPARE(b.carte(39)->geometry(), carte);
+        QCOMPARE(b.etiquette("EtatAffichage(1)")->geometry(), etat);
+    }
 }
 
 void TestFenetre::proprietesDesControles_data()

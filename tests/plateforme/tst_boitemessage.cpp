@@ -1,9 +1,10 @@
-// The real message boxes, prepared but never shown: French buttons, icons and answers.
+// The real message boxes, never run: French buttons, icons and answers, a size of their own.
 #include "plateforme/boitemessage.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +37,8 @@ private slots:
     void reponses();
     void fermeeSansBouton_data();
     void fermeeSansBouton();
+    void tailleFixe_data();
+    void tailleFixe();
 };
 
 void TestBoiteMessage::boutonsEtIcone_data()
@@ -101,6 +104,36 @@ void TestBoiteMessage::fermeeSansBouton()
     const auto b
         = BoiteMessageQt::preparer(QStringLiteral("?"), style, QStringLiteral("Attention"));
     QCOMPARE(BoiteMessageQt::reponse(*b), reponse);
+}
+
+void TestBoiteMessage::tailleFixe_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<Qt::WindowState>("demande");
+    QTest::newRow("question agrandie") << 3 << Qt::WindowMaximized;
+    QTest::newRow("message plein écran") << 0 << Qt::WindowFullScreen;
+    QTest::newRow("information plein écran") << 64 << Qt::WindowFullScreen;
+}
+
+void TestBoiteMessage::tailleFixe()
+{
+    QFETCH(int, style);
+    QFETCH(Qt::WindowState, demande);
+    const auto b = BoiteMessageQt::preparer(QStringLiteral("Voulez-vous vraiment recommencer ?"),
+                                            style, QStringLiteral("Attention"));
+    b->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+    // The size hints the window manager reads: minimum = maximum, the box's own size.
+    QCOMPARE(b->windowHandle()->minimumSize(), b->size());
+    QCOMPARE(b->windowHandle()->maximumSize(), b->size());
+    QCoreApplication::processEvents();
+    const QRect avant = b->geometry();
+
+    // Asked all the same, as a window manager may: the box stays as it was.
+    b->setWindowState(demande);
+    QCoreApplication::processEvents();
+    QCOMPARE(b->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
+    QCOMPARE(b->geometry(), avant);
 }
 
 QTEST_MAIN(TestBoiteMessage)

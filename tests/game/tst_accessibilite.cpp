@@ -128,6 +128,7 @@ private slots:
     void uneAnnonceNeSeVoitPas();
     void uneAnnonceParGestionnaire();
     void apresUneBoiteLaNouvelleAttendLaFenetre();
+    void uneAutreAnnonceNAbregePasLAttente();
     void aProposSeLitALOuverture();
     void lAideSeLitAuClavier();
     void lAideSeFermeAuClavier_data();
@@ -668,6 +669,42 @@ void TestAccessibilite::apresUneBoiteLaNouvelleAttendLaFenetre()
     QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
     QTest::qWait(20);
     QCOMPARE(oreille.entendu.size(), 3);
+}
+
+void TestAccessibilite::uneAutreAnnonceNAbregePasLAttente()
+{
+    using std::chrono::milliseconds;
+    Banc b;
+    Oreille oreille;
+    QWidget devant;
+    devant.show();
+    devant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
+
+    // Asked in the same handler as the news that waits for its window, news that would not wait
+    // waits with it.
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                            {milliseconds(5), milliseconds(60000)});
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("et puis"));
+    QTest::qWait(40);
+    QCOMPARE(oreille.entendu, QStringList{});
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    QTRY_COMPARE(oreille.entendu, QStringList{QStringLiteral("nouvelle. et puis")});
+
+    // And so does news of another window.
+    devant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
+    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                            {milliseconds(5), milliseconds(60000)});
+    accessibilite::annoncer(&devant, QStringLiteral("ailleurs"));
+    QTest::qWait(40);
+    QCOMPARE(oreille.entendu.size(), 1);
+    b.jeu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
+    QTRY_COMPARE(oreille.entendu,
+                 QStringList({QStringLiteral("nouvelle. et puis"), QStringLiteral("nouvelle"),
+                              QStringLiteral("ailleurs")}));
 }
 
 void TestAccessibilite::aProposSeLitALOuverture()

@@ -31,6 +31,7 @@ struct Touche
     Qt::KeyboardModifiers modificateurs;
 };
 const Touche Touches[] = {
+    {"F3", Qt::Key_F3, Qt::NoModifier},
     {"F6", Qt::Key_F6, Qt::NoModifier},
     {"F10", Qt::Key_F10, Qt::NoModifier},
     {"Droite", Qt::Key_Right, Qt::NoModifier},
@@ -164,6 +165,9 @@ void TestClavier::ouVaLeFocus_data()
                               << "BoutonNouvPartie";
     QTest::newRow("F6 rend le focus au contrôle quitté") << "Tab, Tab, F6, F6"
                                                          << "Pause";
+    // Tricher turned off meanwhile by the menu's cheat cannot take the focus back.
+    QTest::newRow("F6 ne rend pas le focus à Tricher éteint") << "Tab, F6, F3, F6"
+                                                              << "BoutonNouvPartie";
     QTest::newRow("Tab vers Recommencer") << "Tab, F6, Tab"
                                           << "BoutonNouvPartie";
     QTest::newRow("Maj+Tab vers Facile") << "F6, Maj+Tab"

@@ -61,6 +61,10 @@ void TestPesee::html_data()
         << "<table><tr><td colspan=\"1000\">a</td></tr>" + repete("<tr><td>b</td></tr>", 9)
             + "</table>"
         << false;
+    // A table closed inside another, outside its cells, keeps what follows until the outer one
+    // closes; once both are closed, what follows weighs as outside any table.
+    QTest::newRow("tables in tables, each closed")
+        << repete("<table><table></table></table>", 10) + "<p>x</p>" << true;
     QTest::newRow("cell spanning rows widens the rows below")
         << "<table><tr><td rowspan=\"60\">a</td><td colspan=\"50\">b</td></tr>"
             + repete("<tr><td>c</td></tr>", 59) + "</table>"

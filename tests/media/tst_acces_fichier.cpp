@@ -16,6 +16,7 @@
 #include <cstring>
 #include <grp.h>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -56,16 +57,41 @@ private:
     bool m_posee = false;
 };
 
-quint64 tailleMemoire()
+// A size of /proc/self/status, "VmSize" for the address space or "VmData" for the data, in bytes.
+quint64 tailleMemoire(const QByteArray &champ = "VmSize")
 {
     QFile statut(QStringLiteral("/proc/self/status"));
     if (!statut.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmSize:"))
-            return ligne.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+        if (ligne.startsWith(champ + ':'))
+            return ligne.mid(champ.size() + 1).trimmed().split(' ').value(0).toULongLong() * 1024;
     return 0;
 }
+
+// Address space taken and never written, as the libraries' code and reservations are: it counts
+// in the address space, not in the data.
+class Reserve
+{
+public:
+    explicit Reserve(std::size_t taille)
+        : m_taille(taille), m_adresse(::mmap(nullptr, taille, PROT_NONE,
+                                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))
+    {
+    }
+    ~Reserve()
+    {
+        if (posee())
+            ::munmap(m_adresse, m_taille);
+    }
+    Reserve(const Reserve &) = delete;
+    Reserve &operator=(const Reserve &) = delete;
+    bool posee() const { return m_adresse != MAP_FAILED; }
+
+private:
+    std::size_t m_taille;
+    void *m_adresse;
+};
 
 // The number the next descriptor would take: a limit there leaves none, below every one open
 // under it.
@@ -76,7 +102,7 @@ int premierLibre()
     return d;
 }
 
-enum class Limite { Aucune, Memoire, Descripteurs };
+enum class Limite { Aucune, Memoire, Donnees, DonneesAuLarge, Descripteurs };
 
 } // namespace
 Q_DECLARE_METATYPE(Limite)
@@ -214,6 +240,10 @@ void TestAccesFichier::ressourcesDUnSon_data()
     QTest::newRow("room enough") << Limite::Aucune << ErreurMci::Aucune;
     QTest::newRow("address space nearly used up")
         << Limite::Memoire << ErreurMci::MemoireInsuffisante;
+    QTest::newRow("data nearly used up") << Limite::Donnees << ErreurMci::MemoireInsuffisante;
+    // Under `ulimit -d`, only the data count: a large address space beside them is no reason.
+    QTest::newRow("data with room, the address space beyond their limit")
+        << Limite::DonneesAuLarge << ErreurMci::Aucune;
     QTest::newRow("two descriptors left")
         << Limite::Descripteurs << ErreurMci::TropDeFichiersOuverts;
 }
@@ -223,8 +253,16 @@ void TestAccesFichier::ressourcesDUnSon()
     QFETCH(Limite, limite);
     QFETCH(ErreurMci, attendu);
     std::optional<LimiteAbaissee> abaissee;
+    std::optional<Reserve> reserve;
     if (limite == Limite::Memoire) {
         abaissee.emplace(RLIMIT_AS, tailleMemoire() + (quint64(16) << 20));
+    } else if (limite == Limite::Donnees) {
+        abaissee.emplace(RLIMIT_DATA, tailleMemoire("VmData") + (quint64(16) << 20));
+    } else if (limite == Limite::DonneesAuLarge) {
+        reserve.emplace(std::size_t(1) << 30);
+        QVERIFY(reserve->posee());
+        abaissee.emplace(RLIMIT_DATA,
+                         tailleMemoire("VmData") + ressources::memoireSon + (quint64(64) << 20));
     } else if (limite == Limite::Descripteurs) {
         abaissee.emplace(RLIMIT_NOFILE, rlim_t(premierLibre()) + 2);
     }

@@ -113,6 +113,8 @@ void TestChargeurGStreamer::moduleAbsentOuAbime_data()
                                                  .append(4096, '\xa5');
     QTest::newRow("another program's module")
         << QStringLiteral(DOSSIER_MODULE_ETRANGER "/module_etranger.so") << QByteArray();
+    QTest::newRow("a module that makes no device")
+        << QStringLiteral(DOSSIER_MODULE_INCOMPLET "/module_incomplet.so") << QByteArray();
     QTest::newRow("a folder in its place") << QStringLiteral("/") << QByteArray();
     // Opening a pipe would wait for a writer for ever.
     QTest::newRow("a pipe in its place") << QStringLiteral("|") << QByteArray();
@@ -135,7 +137,9 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
         QVERIFY(ecrire(module, contenu));
 
     ChargeurGStreamer chargeur({dossier.path()});
-    QVERIFY(!chargeur.module().creer);
+    const ChargeurGStreamer::Module refuse = chargeur.module();
+    QVERIFY(!refuse.creer);
+    QCOMPARE(refuse.erreur, ErreurMci::PeripheriqueIndisponible);
     // The boxes a missing sound output gives, and the player's game goes on.
     ChargeurGStreamer reel({QStringLiteral(DOSSIER_BUILD)});
     const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
@@ -236,7 +240,13 @@ void TestChargeurGStreamer::demarrageSansFin()
                 = texteErreurMci(static_cast<quint32>(ErreurMci::DemarrageTropLong));
             QCOMPARE(boites.size(), 3);
             QVERIFY2(boites[0].startsWith(texte), qPrintable(boites[0]));
-            QCOMPARE(boitesDuSon(chargeur), boites);
+            // The later sounds do not wait at all: the event loop does not even turn during them.
+            for (int son = 0; son < 2; ++son) {
+                Creation tour(QDir(m_dossier.path()).filePath(QStringLiteral("tour")));
+                QCoreApplication::postEvent(&tour, new QEvent(QEvent::User));
+                QCOMPARE(boitesDuSon(chargeur), boites);
+                QVERIFY(!tour.faite());
+            }
         }
     }
     QVERIFY2(montre.elapsed() < 20000, "the sound or the loader waited for the start's end");

@@ -66,6 +66,7 @@ private slots:
     void entreeRenduePlusTardDansSonOrdre();
     void actionsDUnLecteurDEcranRendues();
     void deplacementsRegroupes();
+    void deplacementsDeDeuxFenetres();
     void entreeBornee();
     void minuterieRetardeeNonPerdue();
     void notificateurRetarde();
@@ -158,6 +159,25 @@ void TestAttente::deplacementsRegroupes()
     QCOMPARE(m_temoin->journal,
              QStringList(
                  {"move 3", "press 3", "release", QStringLiteral("move %1").arg(4999 % 150 + 1)}));
+}
+
+void TestAttente::deplacementsDeDeuxFenetres()
+{
+    // Each window keeps the last place the pointer took over it.
+    Temoin autre;
+    autre.move(m_temoin->geometry().topRight() + QPoint(50, 0));
+    autre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&autre));
+    QCoreApplication::processEvents();
+    autre.journal.clear();
+    m_temoin->journal.clear();
+    attente::attendreEnDessinant(apres(1, [&] {
+        QTest::mouseMove(m_temoin->windowHandle(), QPoint(10, 50));
+        QTest::mouseMove(autre.windowHandle(), QPoint(20, 50));
+    }));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_temoin->journal, QStringList{"move 10"});
+    QCOMPARE(autre.journal, QStringList{"move 20"});
 }
 
 void TestAttente::entreeBornee()

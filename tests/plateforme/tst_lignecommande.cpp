@@ -50,6 +50,9 @@ void TestLigneCommande::analyser_data()
     QTest::newRow("-display :1 -style Fusion -reverse")
         << ligne({"-display", ":1", "-style", "Fusion", "-reverse"}) << Action::Jouer << 0
         << QString();
+    // QApplication's own, for a style sheet read from a file.
+    QTest::newRow("-stylesheet") << ligne({"-stylesheet", "jeu.qss"}) << Action::Jouer << 0
+                                 << QString();
     QTest::newRow("-qwindowgeometry")
         << ligne({"-qwindowgeometry", "100x100+0+0", "-nograb"}) << Action::Jouer << 0 << QString();
     QTest::newRow("option longue inconnue") << ligne({"--plein-ecran"}) << Action::Erreur << 2

@@ -112,6 +112,8 @@ private slots:
     void rienSousUneBoite();
     void uneSeuleQuestion_data();
     void uneSeuleQuestion();
+    void pressionDAvantLaBoite_data();
+    void pressionDAvantLaBoite();
     void laBoiteElleMemeRepond();
 };
 
@@ -218,6 +220,35 @@ void TestPressionsBoite::uneSeuleQuestion()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(b.boite.boites.size(), qsizetype(2));
     QCOMPARE(b.boite.boites.last().texte, Question);
+}
+
+void TestPressionsBoite::pressionDAvantLaBoite_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::newRow("Recommencer") << "BoutonNouvPartie";
+    QTest::newRow("menu Recommencer") << "MenuFichRecom";
+}
+
+// A press made before the question opened, and delivered once it is open, is a click behind the
+// box: it does nothing, then or after.
+void TestPressionsBoite::pressionDAvantLaBoite()
+{
+    QFETCH(QString, controle);
+    Banc b;
+    b.boite.reponse = BoiteMessage::Non;
+    qsizetype boitesPendant = -1;
+    sousUneVraieBoite(b, Question, [&] {
+        laisserPasser();
+        boitesPendant = b.boite.boites.size();
+    });
+    // The press waits in the event loop; a click opens the question before it is delivered.
+    interfaceDe(b, controle)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    b.controle<QPushButton>("BoutonNouvPartie")->click();
+    QCOMPARE(boitesPendant, qsizetype(1));
+    laisserPasser();
+    QCOMPARE(b.boite.boites.size(), qsizetype(1));
 }
 
 void TestPressionsBoite::laBoiteElleMemeRepond()

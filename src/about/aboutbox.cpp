@@ -17,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -91,8 +93,18 @@ AboutBox::AboutBox()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Paironde v2.0"));
     setGeometry(fenetre);
+    // On a screen smaller than the window, its content scrolls inside the window that fits.
+    QWidget *fond = this;
+    const QSize tenue = placement::tailleTenue(this, fenetre.size());
+    if (tenue != fenetre.size()) {
+        fond = new QWidget;
+        auto *disposition = new QVBoxLayout(this);
+        disposition->setContentsMargins(QMargins());
+        disposition->addWidget(placement::defilement(fond, fenetre.size()));
+        controles::remplir(fond, vertPale);
+    }
+    setFixedSize(tenue);
     placement::ajuster(this);
-    setFixedSize(fenetre.size());
     fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
     controles::remplir(this, vertPale);
     polices::charger();
@@ -104,13 +116,13 @@ AboutBox::AboutBox()
     m_minuterie->setInterval(periodeImage);
     connect(m_minuterie, &QTimer::timeout, this, &AboutBox::imageSuivante);
 
-    creerControles();
+    creerControles(fond);
     Form_Load();
 }
 
-void AboutBox::creerControles()
+void AboutBox::creerControles(QWidget *fond)
 {
-    Picture1 = creer<QFrame>(this, "Picture1");
+    Picture1 = creer<QFrame>(fond, "Picture1");
     encadrer(Picture1);
     Picture1->setEnabled(false);
     m_dedansPicture1 = new QWidget(Picture1);
@@ -136,7 +148,7 @@ void AboutBox::creerControles()
     for (QLabel *ligne : {Label2, Label3, Label4})
         ligne->setBuddy(Picture1);
 
-    Label5 = creer<QLabel>(this, "Label5");
+    Label5 = creer<QLabel>(fond, "Label5");
     // A frame would be drawn in the text's blue; the border is black.
     Label5->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: rgb(0, 0, 192);"
                                          " border: 1px solid black; }"));
@@ -151,7 +163,7 @@ void AboutBox::creerControles()
                                    "Dessins et sons : faits par le programme lui-même\n"
                                    "Logiciel libre, sans garantie"));
 
-    Picture2 = creer<QLabel>(this, "Picture2");
+    Picture2 = creer<QLabel>(fond, "Picture2");
     encadrer(Picture2);
     controles::remplir(Picture2, faceBouton);
     // A picture box shows its picture at its own size from the top left, cut at the border.
@@ -159,14 +171,14 @@ void AboutBox::creerControles()
     Picture2->setFocusPolicy(Qt::StrongFocus);
     Picture2->setAccessibleName(QStringLiteral("Un éventail de cartes du jeu"));
 
-    Image1 = creer<QLabel>(this, "Image1");
-    Image2 = creer<QLabel>(this, "Image2");
+    Image1 = creer<QLabel>(fond, "Image1");
+    Image2 = creer<QLabel>(fond, "Image2");
     for (QLabel *image : {Image1, Image2})
         image->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Une carte face visible"));
     Image2->setAccessibleName(QStringLiteral("Une carte face cachée"));
 
-    BTN_OK = creer<QPushButton>(this, "BTN_OK");
+    BTN_OK = creer<QPushButton>(fond, "BTN_OK");
     BTN_OK->setText(QStringLiteral("OK"));
     BTN_OK->setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     BTN_OK->installEventFilter(this);

@@ -29,7 +29,8 @@ protected:
 
 private:
     AboutBox();
-    void creerControles();
+    // The controls, on `fond`: the window itself, or what its scroll area holds.
+    void creerControles(QWidget *fond);
     void Form_Load();
     void BTN_OK_GotFocus();
     void BTN_OK_Click();

@@ -104,10 +104,11 @@ void Cellule::activer()
     emit relachee(m_index);
 }
 
-bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero)
+bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero,
+                           bool *tropDeFichiers)
 {
     m_fichier = fichier;
-    m_image = images::charger(fichier, devicePixelRatioF());
+    m_image = images::charger(fichier, devicePixelRatioF(), tropDeFichiers);
     m_remplacant = remplacant;
     m_numero = numero;
     update();

@@ -16,8 +16,10 @@ public:
     Cellule(int index, QWidget *parent);
 
     int index() const { return m_index; }
-    // Loads `fichier` afresh; returns false and draws a stand-in when it cannot be read.
-    bool chargerImage(const QString &fichier, Remplacant remplacant, int numero = 0);
+    // Loads `fichier` afresh; returns false and draws a stand-in when it cannot be read, and
+    // then sets `tropDeFichiers` as images::charger does.
+    bool chargerImage(const QString &fichier, Remplacant remplacant, int numero = 0,
+                      bool *tropDeFichiers = nullptr);
     // The name of the file last put into the cell, as a player would name what it shows.
     QString fichier() const { return m_fichier; }
     bool montreRemplacant() const { return m_image.isNull(); }

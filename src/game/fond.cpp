@@ -11,9 +11,9 @@ Fond::Fond(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool Fond::chargerTexture(const QString &fichier)
+bool Fond::chargerTexture(const QString &fichier, bool *tropDeFichiers)
 {
-    m_texture = images::charger(fichier, devicePixelRatioF());
+    m_texture = images::charger(fichier, devicePixelRatioF(), tropDeFichiers);
     update();
     return !m_texture.isNull();
 }

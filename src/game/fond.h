@@ -9,8 +9,9 @@ class Fond : public QWidget
     Q_OBJECT
 public:
     explicit Fond(QWidget *parent);
-    // Reads the texture once; false when it cannot be read, and the plain colour shows.
-    bool chargerTexture(const QString &fichier);
+    // Reads the texture once; false when it cannot be read, and the plain colour shows; then
+    // sets `tropDeFichiers` as images::charger does.
+    bool chargerTexture(const QString &fichier, bool *tropDeFichiers = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -129,6 +130,14 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
                 twips::enPixels(geometrie::HautEcran) - hauteurMenu,
                 twips::enPixels(geometrie::LargeurClient),
                 twips::enPixels(geometrie::HauteurClient) + hauteurMenu);
+    // On a screen smaller than the window, the board scrolls inside the window that fits.
+    if (const QSize tenue = placement::tailleTenue(this, size()); tenue != size()) {
+        takeCentralWidget();
+        setCentralWidget(placement::defilement(m_fond,
+                                               QSize(twips::enPixels(geometrie::LargeurClient),
+                                                     twips::enPixels(geometrie::HauteurClient))));
+        resize(tenue);
+    }
     // Minimum = maximum in the size hints: the window manager offers neither resize nor maximise.
     // decisions.md: the main window has a fixed size
     setFixedSize(size());
@@ -448,13 +457,13 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     Melanger();
 
     // The texture and the icon are among the pictures the box names.
-    if (!m_fond->chargerTexture(FichierTexture))
+    if (!m_fond->chargerTexture(FichierTexture, &m_tropDeFichiers))
         m_imagesManquantes.append(FichierTexture);
-    const QPixmap icone = images::charger(FichierIcone, 1);
+    const QPixmap icone = images::charger(FichierIcone, 1, &m_tropDeFichiers);
     if (icone.isNull())
         m_imagesManquantes.append(FichierIcone);
     setWindowIcon(fenetres::iconeProgramme(icone));
-    if (images::charger(FichierDosAppuye, 1).isNull())
+    if (images::charger(FichierDosAppuye, 1, &m_tropDeFichiers).isNull())
         m_imagesManquantes.append(FichierDosAppuye);
     if (!m_imagesManquantes.isEmpty())
         QTimer::singleShot(0, this, &Jeu::signalerImagesManquantes);
@@ -471,10 +480,17 @@ void Jeu::signalerImagesManquantes()
             BoiteMessage::Information, Titre);
         return;
     }
+    // Out of descriptors the pictures are there all the same: "introuvables" would send the
+    // player looking for them.
+    const QString cause = m_tropDeFichiers
+        ? QStringLiteral("Le système ne laisse pas le jeu ouvrir assez de "
+                         "fichiers pour lire ces images")
+        : QStringLiteral("Ces images du jeu sont introuvables ou illisibles");
     m_services.boite.afficher(
-        QStringLiteral("Ces images du jeu sont introuvables ou illisibles :\n\n%1\n\n"
-                       "Le jeu les remplace par des dessins simples et reste jouable.")
-            .arg(m_imagesManquantes.join(QLatin1Char('\n'))),
+        cause
+            + QStringLiteral(" :\n\n%1\n\nLe jeu les remplace par des dessins simples et reste "
+                             "jouable.")
+                  .arg(m_imagesManquantes.join(QLatin1Char('\n'))),
         BoiteMessage::Information, Titre);
 }
 
@@ -490,7 +506,8 @@ void Jeu::mettreImage(int carte, const QString &fichier, bool decrire)
         remplacant = Cellule::Remplacant::Dos;
     else if (fichier == FichierDosAppuye)
         remplacant = Cellule::Remplacant::DosAppuye;
-    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte))
+    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte),
+                                    &m_tropDeFichiers)
         && !m_imagesManquantes.contains(fichier))
         m_imagesManquantes.append(fichier);
     if (decrire)

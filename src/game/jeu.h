@@ -134,6 +134,8 @@ private:
     std::array<QString, NbPairesParPartie + 1> m_TableIcones;
     QString m_fichierAide;
     QStringList m_imagesManquantes;
+    // Some of them could not be read because the system let the program open no more files.
+    bool m_tropDeFichiers = false;
     QHash<const QObject *, QString> m_textesEtat;
     QPointer<FenetreAide> m_aide;
     QPointer<AboutBox> m_aPropos;

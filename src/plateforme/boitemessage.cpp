@@ -4,8 +4,52 @@
 #include "plateforme/annonces.h"
 #include "plateforme/fenetres.h"
 
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// A text taller or wider than the screen, a long list of files say, scrolls inside a box that
+// fits the screen's usable area, its buttons on screen.
+void tenirSurLEcran(QMessageBox &boite, const QWidget *parent)
+{
+    const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    auto *libelle = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grille = qobject_cast<QGridLayout *>(boite.layout());
+    if (ecran == nullptr || libelle == nullptr || grille == nullptr)
+        return;
+    const QSize zone = ecran->availableGeometry().size();
+    const QSize voulue = boite.sizeHint();
+    if (voulue.width() <= zone.width() && voulue.height() <= zone.height())
+        return;
+    int ligne = 0;
+    int colonne = 0;
+    int lignes = 0;
+    int colonnes = 0;
+    grille->getItemPosition(grille->indexOf(libelle), &ligne, &colonne, &lignes, &colonnes);
+    grille->removeWidget(libelle);
+    auto *defilement = new QScrollArea;
+    defilement->setObjectName(QStringLiteral("defilement"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(libelle);
+    grille->addWidget(defilement, ligne, colonne, lignes, colonnes);
+    // The text's room is what the box's other parts leave of the screen, no more than it needs.
+    const QSize texte = libelle->sizeHint();
+    const QSize autour = voulue - texte;
+    const int barre = defilement->verticalScrollBar()->sizeHint().width();
+    defilement->setFixedSize(std::min(texte.width() + barre, zone.width() - autour.width()),
+                             std::min(texte.height(), zone.height() - autour.height()));
+}
+
+} // namespace
 
 int BoiteMessageQt::afficher(const QString &texte, int style, const QString &titre)
 {
@@ -40,6 +84,7 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::preparer(const QString &texte, int 
     // The box fixes its own size; a window manager may still make it full screen, which would
     // only carry it into the screen's corner.
     fenetres::refuserEtats(boite.get(), Qt::WindowMaximized | Qt::WindowFullScreen);
+    tenirSurLEcran(*boite, parent);
     return boite;
 }
 

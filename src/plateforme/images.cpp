@@ -10,18 +10,24 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cerrno>
+
 namespace images {
 
 namespace {
 
 constexpr qint64 TailleMax = 4 * 1024 * 1024;
 
-QImage lire(const QString &chemin)
+QImage lire(const QString &chemin, bool *tropDeFichiers)
 {
     // A folder, a device, a pipe or a huge file in a picture's place must not stall the game.
-    std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax);
-    if (!lus)
+    int erreur = 0;
+    std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax, erreur);
+    if (!lus) {
+        if (tropDeFichiers != nullptr && (erreur == EMFILE || erreur == ENFILE))
+            *tropDeFichiers = true;
         return {};
+    }
     QByteArray octets = std::move(*lus);
     const QFileInfo info(chemin);
     // The game's own icons all have the form the small reader knows; Qt's reader takes
@@ -50,20 +56,21 @@ QImage lire(const QString &chemin)
 
 } // namespace
 
-QPixmap charger(const QString &fichier, qreal ratio)
+QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
 {
     // Read in the data folder, whatever the current folder holds.
     const QFileInfo info(fichiers::chemin(fichier));
     if (ratio > 1) {
         const QString double_
             = info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.png"));
-        QImage image = lire(double_);
+        // The drawing at scale 1 stands in for a missing one, so only its own failure counts.
+        QImage image = lire(double_, nullptr);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2);
             return QPixmap::fromImage(std::move(image));
         }
     }
-    return QPixmap::fromImage(lire(info.filePath()));
+    return QPixmap::fromImage(lire(info.filePath(), tropDeFichiers));
 }
 
 } // namespace images

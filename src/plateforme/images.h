@@ -8,7 +8,9 @@ namespace images {
 
 // Reads `fichier` from the current directory each time it is asked for; at a
 // device pixel ratio above 1 the "@2x.png" drawing of the same picture is
-// preferred when there is one. A null pixmap when nothing can be read.
-QPixmap charger(const QString &fichier, qreal ratio);
+// preferred when there is one. A null pixmap when nothing can be read; then `tropDeFichiers`,
+// when given, is set if the system would let the program open no more files, and left as it
+// was otherwise.
+QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers = nullptr);
 
 } // namespace images

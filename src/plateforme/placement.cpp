@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -19,6 +20,24 @@ int surUnCote(int debut, int taille, int ecranDebut, int ecranTaille)
     return std::clamp(debut, ecranDebut, ecranDebut + ecranTaille - taille);
 }
 
+// The frame the window manager puts around `fenetre`: known once it has framed a shown window;
+// before, the client area stands for it.
+QMargins marges(const QWidget *fenetre)
+{
+    return fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
+}
+
+// The screen under the frame `cadre` (the primary screen when none is).
+QScreen *ecranSous(const QRect &cadre)
+{
+    QScreen *ecran = QGuiApplication::screenAt(cadre.center());
+    if (ecran == nullptr)
+        ecran = QGuiApplication::screenAt(cadre.topLeft());
+    if (ecran == nullptr)
+        ecran = QGuiApplication::primaryScreen();
+    return ecran;
+}
+
 } // namespace
 
 QPoint place(const QRect &cadre, const QRect &ecran)
@@ -30,22 +49,36 @@ QPoint place(const QRect &cadre, const QRect &ecran)
 
 void ajuster(QWidget *fenetre)
 {
-    // The frame is known once the window manager has framed a shown window; before, the client
-    // area stands for it.
-    const QMargins marges
-        = fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
-    const QRect cadre = fenetre->geometry().marginsAdded(marges);
-    QScreen *ecran = QGuiApplication::screenAt(cadre.center());
-    if (ecran == nullptr)
-        ecran = QGuiApplication::screenAt(cadre.topLeft());
-    if (ecran == nullptr)
-        ecran = QGuiApplication::primaryScreen();
+    const QRect cadre = fenetre->geometry().marginsAdded(marges(fenetre));
+    QScreen *ecran = ecranSous(cadre);
     if (ecran == nullptr)
         return;
     const QPoint voulue = place(cadre, ecran->availableGeometry());
     // A move places the frame: the window manager puts its title bar on the screen too.
     if (voulue != cadre.topLeft())
         fenetre->move(voulue);
+}
+
+QSize tailleTenue(const QWidget *fenetre, QSize taille)
+{
+    const QMargins cadre = marges(fenetre);
+    QScreen *ecran = ecranSous(fenetre->geometry().marginsAdded(cadre));
+    if (ecran == nullptr)
+        return taille;
+    // decisions.md: a small screen shows the window's top left.
+    const QSize zone = ecran->availableGeometry().marginsRemoved(cadre).size();
+    return taille.boundedTo(zone);
+}
+
+QScrollArea *defilement(QWidget *contenu, QSize taille)
+{
+    auto *zone = new QScrollArea;
+    zone->setObjectName(QStringLiteral("defilement"));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setFocusPolicy(Qt::NoFocus);
+    contenu->setFixedSize(taille);
+    zone->setWidget(contenu);
+    return zone;
 }
 
 } // namespace placement

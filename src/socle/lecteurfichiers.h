@@ -18,4 +18,8 @@ class LecteurFichiersSysteme : public LecteurFichiers
 {
 public:
     std::optional<QByteArray> lire(const QString &chemin, qint64 max) override;
+    // The same, and when nothing is given, `erreur` holds the errno of the call that failed
+    // (EMFILE or ENFILE when no more files could be opened), or 0 when the file was refused
+    // for what it is.
+    std::optional<QByteArray> lire(const QString &chemin, qint64 max, int &erreur);
 };

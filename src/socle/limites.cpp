@@ -12,10 +12,12 @@ namespace limites {
 
 namespace {
 
-// The display's connection, the event loop's wake-ups, the fonts' configuration and the
-// pictures' readers, beyond what the process was given open: with one or two, GLib aborts the
-// program before its window shows; with three, Qt leaves plug-ins out.
-constexpr int descripteursDuDemarrage = 4;
+// Beyond what the process was given open, measured under Xvfb: 9 to show the window with its
+// pictures (the display, the session bus, the event loop's wake-ups, the fonts, one picture at a
+// time); 16 for a whole game, its win sound's first start (GStreamer's plug-in scanner) and the
+// help; 17 with the accessibility bridge. Three more for what a desktop adds there: the sound
+// server's socket and shared memory, an input method's connection.
+constexpr int descripteursDuDemarrage = 20;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "banc.h"
+#include "game/aide/fenetreaide.h"
+#include "plateforme/boitemessage.h"
 #include "plateforme/images.h"
 
 #include <QAction>
@@ -10,10 +12,13 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +83,8 @@ private slots:
     void cadreAutourDeChaqueImage_data();
     void cadreAutourDeChaqueImage();
     void placeSurLEcran();
+    void chaqueFenetreTientSurLEcran_data();
+    void chaqueFenetreTientSurLEcran();
 };
 
 void TestFenetre::placesDesControles()
@@ -543,6 +550,84 @@ void TestFenetre::placeSurLEcran()
         QCOMPARE(about->geometry().topLeft(), ecran.topLeft());
     }
     about->close();
+}
+
+void TestFenetre::chaqueFenetreTientSurLEcran_data()
+{
+    // Run on the usual screen, and on 320x200 and 640x480 ones (tst_fenetre_320x200, _640x480).
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("controle");
+    for (const char *controle :
+         {"BoutonNouvPartie", "BoutonAide", "Pause", "Option1", "AfficheSco", "temps", "Coup"})
+        QTest::addRow("principale, %s", controle) << "principale" << controle;
+    QTest::newRow("aide") << "aide"
+                          << "";
+    QTest::newRow("à propos, BTN_OK") << "à propos"
+                                      << "BTN_OK";
+    QTest::newRow("images manquantes, OK") << "images manquantes"
+                                           << "OK";
+}
+
+void TestFenetre::chaqueFenetreTientSurLEcran()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, controle);
+    QTemporaryDir sansImages;
+    Banc b(fenetre == QStringLiteral("images manquantes") ? sansImages.path()
+                                                          : QStringLiteral(DOSSIER_DONNEES));
+    QWidget *f = b.jeu.get();
+    // The size of the design, kept wherever the screen holds it.
+    QSize dessin(537, 324 + b.jeu->menuBar()->height());
+    std::unique_ptr<QMessageBox> boite;
+    if (fenetre == QStringLiteral("aide")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+        QTRY_VERIFY(b.jeu->fenetreAide());
+        f = b.jeu->fenetreAide();
+        dessin = QSize(560, 480);
+    } else if (fenetre == QStringLiteral("à propos")) {
+        b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+        f = aboutOuverte();
+        dessin = QSize(325, 421);
+    } else if (fenetre == QStringLiteral("images manquantes")) {
+        // Every picture missing: the box's longest list.
+        QTRY_VERIFY(!b.boite.boites.isEmpty());
+        const BoiteEnregistree::Boite dite = b.boite.boites[0];
+        QVERIFY(dite.texte.contains(QStringLiteral("Vertfj.Ico")));
+        boite = BoiteMessageQt::preparer(dite.texte, dite.style, dite.titre, b.jeu.get());
+        f = boite.get();
+        dessin = QSize();
+    }
+    QVERIFY(f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+
+    const QRect ecran = f->screen()->availableGeometry();
+    QVERIFY2(ecran.contains(f->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(f->width()).arg(f->height())));
+    auto *zone = f->findChild<QScrollArea *>(QStringLiteral("defilement"));
+    if (dessin.isValid() && dessin.width() <= ecran.width() && dessin.height() <= ecran.height()) {
+        QCOMPARE(f->size(), dessin);
+        QVERIFY(!zone);
+    }
+    if (controle.isEmpty())
+        return;
+
+    QWidget *w = fenetre == QStringLiteral("images manquantes")
+        ? static_cast<QWidget *>(boite->buttons().constFirst())
+        : f->findChild<QWidget *>(controle);
+    QVERIFY(w);
+    // A player scrolls to it, then aims at it.
+    if (zone)
+        zone->ensureWidgetVisible(w, 0, 0);
+    const QPoint centre = w->mapTo(f, w->rect().center());
+    QVERIFY2(f->rect().contains(centre),
+             qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
+    QCOMPARE(f->childAt(centre), w);
+    if (auto *bouton = qobject_cast<QAbstractButton *>(w)) {
+        QSignalSpy clics(bouton, &QAbstractButton::clicked);
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(clics.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestFenetre)

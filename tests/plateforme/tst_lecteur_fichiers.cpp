@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -50,6 +54,36 @@ bool preparer(const QTemporaryDir &dossier, const QString &nom, const QString &s
     return sorte == u"missing";
 }
 
+// Takes every descriptor but `libres` under a lowered limit, and gives them back when it ends.
+class TablePleine
+{
+public:
+    explicit TablePleine(int libres)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_avant);
+        rlimit basse = m_avant;
+        basse.rlim_cur = std::min<rlim_t>(m_avant.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &basse);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_pris.append(fd);
+        m_plein = errno == EMFILE;
+        for (int k = 0; k < libres && !m_pris.isEmpty(); ++k)
+            ::close(m_pris.takeLast());
+    }
+    ~TablePleine()
+    {
+        for (const int fd : m_pris)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_avant);
+    }
+    bool plein() const { return m_plein; }
+
+private:
+    rlimit m_avant{};
+    QList<int> m_pris;
+    bool m_plein = false;
+};
+
 } // namespace
 
 class TestLecteurFichiers : public QObject
@@ -58,6 +92,8 @@ class TestLecteurFichiers : public QObject
 private slots:
     void lire_data();
     void lire();
+    void cause_data();
+    void cause();
 };
 
 void TestLecteurFichiers::lire_data()
@@ -95,6 +131,47 @@ void TestLecteurFichiers::lire()
     QCOMPARE(contenu.has_value(), lu);
     if (lu)
         QCOMPARE(*contenu, attendu);
+}
+
+void TestLecteurFichiers::cause_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<int>("libres");
+    QTest::addColumn<bool>("lu");
+    QTest::addColumn<int>("erreur");
+    // Out of descriptors, the file is there all the same: the cause must say so.
+    QTest::newRow("no descriptor left") << "file" << 0 << false << EMFILE;
+    QTest::newRow("one descriptor left") << "file" << 1 << true << 0;
+    QTest::newRow("missing") << "missing" << -1 << false << ENOENT;
+    QTest::newRow("missing, no descriptor left") << "missing" << 0 << false << ENOENT;
+    QTest::newRow("read") << "file" << -1 << true << 0;
+    // Refused for what it is, not by the system.
+    QTest::newRow("folder") << "folder" << -1 << false << 0;
+}
+
+void TestLecteurFichiers::cause()
+{
+    QFETCH(QString, sorte);
+    QFETCH(int, libres);
+    QFETCH(bool, lu);
+    QFETCH(int, erreur);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    QVERIFY(preparer(dossier, QStringLiteral("f"), sorte));
+    const QString chemin = dossier.filePath(QStringLiteral("f"));
+
+    LecteurFichiersSysteme lecteur;
+    int obtenue = -1;
+    std::optional<QByteArray> contenu;
+    if (libres < 0) {
+        contenu = lecteur.lire(chemin, Contenu.size(), obtenue);
+    } else {
+        const TablePleine table(libres);
+        QVERIFY(table.plein());
+        contenu = lecteur.lire(chemin, Contenu.size(), obtenue);
+    }
+    QCOMPARE(contenu.has_value(), lu);
+    QCOMPARE(obtenue, erreur);
 }
 
 QTEST_GUILESS_MAIN(TestLecteurFichiers)

@@ -69,13 +69,13 @@ void TestLimites::verifierAuDemarrage_data()
     QTest::addColumn<QString>("erreur");
     const auto refus = [](int libres) {
         return QStringLiteral("Paironde : le système ne permet d'ouvrir que %1 fichier(s) de plus, "
-                              "il en faut au moins 4 pour démarrer.\n")
+                              "il en faut au moins 20 pour démarrer.\n")
             .arg(libres);
     };
     QTest::newRow("plenty") << 64 << 0 << QString();
-    // Four: the display's connection, the event loop's wake-ups, the fonts and the pictures.
-    QTest::newRow("just enough") << 4 << 0 << QString();
-    QTest::newRow("one short") << 3 << 1 << refus(3);
+    // What a whole game takes, the sound and the accessibility bridge included.
+    QTest::newRow("just enough") << 20 << 0 << QString();
+    QTest::newRow("one short") << 19 << 1 << refus(19);
     // Not even the list of open files can be read.
     QTest::newRow("none") << 0 << 1 << refus(0);
 }

@@ -6,8 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSet>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -105,6 +111,7 @@ private slots:
     void toutesLesImages();
     void dessinDoubleTaille_data();
     void dessinDoubleTaille();
+    void plusDeDescripteurs();
 };
 
 void TestImagesAbimees::imageDeCarte_data()
@@ -245,4 +252,39 @@ void TestImagesAbimees::dessinDoubleTaille()
 }
 
 QTEST_MAIN(TestImagesAbimees)
+// Every descriptor taken while the window is made: the pictures are all there, and the box says
+// that what ran out is the files the system lets the game open, not the pictures.
+void TestImagesAbimees::plusDeDescripteurs()
+{
+    DossierAbime dossier;
+    // The fonts are read first: what runs out here is for the game's own files.
+    QFontDatabase::families();
+    rlimit avant{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &avant) == 0);
+    // A low limit, so that taking what is left costs little.
+    const auto ouverts
+        = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size();
+    rlimit bas = avant;
+    bas.rlim_cur = std::min<rlim_t>(avant.rlim_cur, rlim_t(ouverts) + 64);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &bas) == 0);
+    std::vector<int> pris;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        pris.push_back(fd);
+    QCOMPARE(errno, EMFILE);
+    std::unique_ptr<Banc> b = std::make_unique<Banc>(dossier.chemin());
+    for (int fd : pris)
+        ::close(fd);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &avant) == 0);
+    laisserTourner();
+    QCOMPARE(b->boite.boites.size(), 1);
+    const QString &texte = b->boite.boites[0].texte;
+    QVERIFY2(texte.startsWith(QStringLiteral("Le système ne laisse pas le jeu ouvrir assez de "
+                                             "fichiers pour lire ces images :")),
+             qPrintable(texte));
+    QVERIFY(!texte.contains(QStringLiteral("introuvables")));
+    QVERIFY(fichiersNommes(texte).contains(imagesDesCartes().first()));
+    // Once descriptors are free again, the pictures show.
+    QVERIFY(jouerUnePaire(*b));
+}
+
 #include "tst_images_abimees.moc"

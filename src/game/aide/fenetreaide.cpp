@@ -3,6 +3,7 @@
 
 #include "game/aide/pesee.h"
 #include "plateforme/annonces.h"
+#include "plateforme/placement.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,7 +36,8 @@ FenetreAide::FenetreAide(LecteurFichiers &lecteur, QWidget *parent)
     setWindowTitle(QStringLiteral("Aide de Paironde"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    resize(560, 480);
+    // A text view: on a smaller screen it fits the screen, and its text scrolls as ever.
+    resize(placement::tailleTenue(this, QSize(560, 480)));
     connect(this, &QTextBrowser::anchorClicked, this, &FenetreAide::suivreLien);
     // Read by the keyboard too: a caret that the arrows and the Page keys move through the text,
     // which a screen reader follows line by line; Tab goes from link to link.

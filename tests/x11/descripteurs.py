@@ -1,0 +1,243 @@
+"""The real program under a lowered limit on open files, from the first limit that the start-up
+check refuses up to the one it asks for, where a whole game is played: the window with no
+missing-pictures box, every card turned, the win, its sound with no error box, the help, and
+Quitter.
+
+The program is started under Xvfb with a session bus and a home of its own, with only its three
+standard streams open, through `prlimit --nofile`. The number of descriptors the check asks for
+is read from its own refusal, so that this test holds it to what a game needs.
+
+usage: descripteurs.py PROGRAM [accessibility]"""
+
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TITRE = "Paironde v2.0"
+# The board in the client area, from the window's design: 15 twips to a pixel.
+COLONNES = [8 + 48 * k for k in range(8)]
+RANGEES = [16 + 48 * r for r in range(5)]
+TAILLE_CARTE = 33
+HAUTEUR_CLIENT = 324
+INDEX_CARTES = (
+    (38, 28, 27, 26, 15, 12, 30, 35),
+    (0, 1, 4, 11, 14, 13, 31, 36),
+    (7, 8, 2, 21, 17, 22, 32, 37),
+    (25, 3, 10, 9, 6, 18, 33, 29),
+    (24, 5, 20, 23, 16, 19, 34, 39),
+)
+STANDARDS = 3
+REFUS = re.compile(r"^Paironde : le système ne permet d'ouvrir que (\d+) fichier\(s\) de plus, "
+                   r"il en faut au moins (\d+) pour démarrer\.$")
+
+
+def echec(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+class Xvfb:
+    def __init__(self):
+        lecture, ecriture = os.pipe()
+        self.processus = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "800x600x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=[ecriture], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(ecriture)
+        with os.fdopen(lecture) as f:
+            numero = f.readline().strip()
+        if not numero:
+            echec("Xvfb did not start")
+        self.affichage = ":" + numero
+
+    def arreter(self):
+        self.processus.terminate()
+        self.processus.wait(10)
+
+
+class Session:
+    """The program under `limite` open files, driven with xdotool, read with xwd."""
+
+    def __init__(self, programme, affichage, limite, accessibilite):
+        self.affichage = affichage
+        self.env = dict(os.environ, DISPLAY=affichage)
+        self.maison = tempfile.mkdtemp(prefix="descripteurs-")
+        environnement = dict(os.environ, DISPLAY=affichage, HOME=self.maison, LANG="C.UTF-8")
+        environnement.pop("QT_QPA_PLATFORM", None)
+        environnement.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if accessibilite:
+            environnement["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.sortie = tempfile.TemporaryFile()
+        # A bus of its own and a process group of its own, ended together.
+        self.processus = subprocess.Popen(
+            ["dbus-run-session", "--", "prlimit", "--nofile=%d" % limite, programme],
+            env=environnement, stdin=subprocess.DEVNULL, stdout=self.sortie,
+            stderr=subprocess.STDOUT, start_new_session=True)
+
+    def xdotool(self, *arguments, sortie=False):
+        r = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
+                           text=True, timeout=30)
+        return r.stdout if sortie else r.returncode == 0
+
+    def fenetres(self, titre):
+        return self.xdotool("search", "--onlyvisible", "--name", titre, sortie=True).split()
+
+    def boites(self):
+        """The dialogs the program has open with its own title (the missing-pictures box)."""
+        trouvees = []
+        for w in self.fenetres("^%s$" % re.escape(TITRE)):
+            r = subprocess.run(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"], env=self.env,
+                               capture_output=True, text=True, timeout=30)
+            if "_NET_WM_WINDOW_TYPE_DIALOG" in r.stdout:
+                trouvees.append(w)
+        return trouvees
+
+    def attendre(self, condition, delai, quoi):
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin:
+            if self.processus.poll() is not None:
+                echec("the program ended while waiting for %s: %s" % (quoi, self.journal()))
+            valeur = condition()
+            if valeur:
+                return valeur
+            time.sleep(0.1)
+        echec("timed out waiting for %s: %s" % (quoi, self.journal()))
+
+    def journal(self):
+        self.sortie.seek(0)
+        return self.sortie.read().decode(errors="replace")
+
+    def demarrer(self):
+        self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % re.escape(TITRE)), 60,
+                                     "the main window")[0]
+        geometrie = dict(ligne.split("=") for ligne in
+                         self.xdotool("getwindowgeometry", "--shell", self.fenetre,
+                                      sortie=True).split())
+        self.gauche = int(geometrie["X"])
+        self.haut = int(geometrie["Y"]) + int(geometrie["HEIGHT"]) - HAUTEUR_CLIENT
+
+    def centre(self, carte):
+        for r, rangee in enumerate(INDEX_CARTES):
+            if carte in rangee:
+                k = rangee.index(carte)
+                gauche = 151 if carte == 26 else COLONNES[k]
+                return (self.gauche + gauche + TAILLE_CARTE // 2,
+                        self.haut + RANGEES[r] + TAILLE_CARTE // 2)
+        raise ValueError(carte)
+
+    def cliquer(self, carte):
+        x, y = self.centre(carte)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def touche(self, fenetre, *touches):
+        self.xdotool("windowfocus", "--sync", fenetre)
+        self.xdotool("key", "--delay", "100", *touches)
+
+    def faces(self):
+        """The pairs, read from the screen while every face shows: None until they all do."""
+        image = subprocess.run(["xwd", "-root", "-silent", "-display", self.affichage],
+                               capture_output=True, timeout=30).stdout
+        entete = struct.unpack(">25I", image[:100])
+        taille_entete, nb_couleurs, octets_ligne, bits = entete[0], entete[19], entete[12], entete[11]
+        pixels = image[taille_entete + 12 * nb_couleurs:]
+        par_image = {}
+        for carte in range(40):
+            x, y = self.centre(carte)
+            cellule = b"".join(pixels[(y + dy) * octets_ligne + (x - 14) * bits // 8:
+                                      (y + dy) * octets_ligne + (x + 15) * bits // 8]
+                               for dy in range(-14, 15))
+            par_image.setdefault(cellule, []).append(carte)
+        paires = list(par_image.values())
+        return paires if len(paires) == 20 and all(len(p) == 2 for p in paires) else None
+
+    def fermer(self):
+        if self.processus.poll() is None:
+            os.killpg(self.processus.pid, 15)
+            self.processus.wait(10)
+        shutil.rmtree(self.maison, ignore_errors=True)
+
+
+def refuse(programme, affichage, limite, accessibilite):
+    """Started under `limite`, the program must end with status 1 and the refusal, which says
+    how many are left; gives how many it asks for."""
+    s = Session(programme, affichage, limite, accessibilite)
+    try:
+        statut = s.processus.wait(30)
+        lignes = [l for l in s.journal().splitlines() if l.startswith("Paironde")]
+        if statut != 1 or len(lignes) != 1 or not REFUS.match(lignes[0]):
+            echec("under %d files: status %d, output %r" % (limite, statut, s.journal()))
+        libres, demandes = map(int, REFUS.match(lignes[0]).groups())
+        if libres != limite - STANDARDS:
+            echec("under %d files the refusal counts %d left" % (limite, libres))
+        return demandes
+    finally:
+        s.fermer()
+
+
+def jouer(programme, affichage, limite, accessibilite):
+    """Under `limite`, a whole game: no box at start, the win with its sound, the help, Quitter."""
+    s = Session(programme, affichage, limite, accessibilite)
+    try:
+        s.demarrer()
+        # The missing-pictures box opens from the event loop's first turn.
+        time.sleep(2)
+        if s.boites():
+            echec("under %d files a box showed at start: %s" % (limite, s.journal()))
+        paires = None
+        for _ in range(3):
+            s.touche(s.fenetre, "F3")
+            fin = time.monotonic() + 4
+            while not paires and time.monotonic() < fin:
+                paires = s.faces()
+            if paires:
+                break
+        if not paires:
+            echec("under %d files the cheat never showed the twenty pairs" % limite)
+        for a, b in paires:
+            s.cliquer(a)
+            s.cliquer(b)
+        bravo = s.attendre(lambda: s.fenetres("^Bravo !$") or s.fenetres("^Erreur MCI$"), 30,
+                           "the win")
+        if s.fenetres("^Erreur MCI$"):
+            echec("under %d files the win sound failed: %s" % (limite, s.journal()))
+        s.touche(bravo[0], "Return")
+        s.attendre(lambda: not s.fenetres("^Bravo !$"), 30, "the win box to close")
+        time.sleep(1)
+        if s.fenetres("^Erreur MCI$") or s.boites():
+            echec("under %d files a box showed after the win: %s" % (limite, s.journal()))
+        s.touche(s.fenetre, "F1")
+        s.attendre(lambda: s.fenetres("^Aide de Paironde$"), 30, "the help window")
+        s.touche(s.fenetre, "alt+j", "Up", "Return")
+        statut = s.processus.wait(30)
+        if statut != 0:
+            echec("under %d files Quitter ended with status %d: %s" % (limite, statut, s.journal()))
+    finally:
+        s.fermer()
+
+
+def main():
+    programme = os.path.abspath(sys.argv[1])
+    accessibilite = len(sys.argv) > 2 and sys.argv[2] == "accessibility"
+    xvfb = Xvfb()
+    try:
+        # From one file beyond the standard streams (the first the loader needs, so the check
+        # runs) up to one short of what the check asks for, the program refuses.
+        demandes = refuse(programme, xvfb.affichage, STANDARDS + 1, accessibilite)
+        for limite in (STANDARDS + 1, STANDARDS + demandes - 1):
+            if refuse(programme, xvfb.affichage, limite, accessibilite) != demandes:
+                echec("the refusal under %d files asks for another count" % limite)
+            print("refused under %d files" % limite)
+        jouer(programme, xvfb.affichage, STANDARDS + demandes, accessibilite)
+        print("a whole game under %d files" % (STANDARDS + demandes))
+    finally:
+        xvfb.arreter()
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()

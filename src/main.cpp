@@ -3,7 +3,9 @@
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
+#include "plateforme/attente.h"
 #include "plateforme/boitemessage.h"
+#include "plateforme/detruites.h"
 #include "plateforme/polices.h"
 #include "plateforme/style.h"
 #include "socle/affichage.h"
@@ -14,29 +16,18 @@
 #include "socle/langue.h"
 #include "socle/lignecommande.h"
 #include "socle/limites.h"
+#include "socle/signaux.h"
 
 #include <QApplication>
 #include <QTranslator>
 #include <cstdio>
 #include <optional>
 
-int main(int argc, char *argv[])
+namespace {
+
+// The game, from the display's opening to the end of its windows; gives the status to end with.
+int jouer(int &argc, char *argv[], const QStringList &arguments)
 {
-    // --help and --version answer without a display and without a window.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const LigneCommande ligne
-        = lignecommande::analyser(arguments, QStringLiteral(PAIRONDE_VERSION));
-    if (ligne.action != LigneCommande::Action::Jouer) {
-        std::fputs(ligne.texte.toLocal8Bit().constData(),
-                   ligne.action == LigneCommande::Action::Erreur ? stderr : stdout);
-        return ligne.statut;
-    }
-
-    if (const int statut = limites::verifierAuDemarrage(); statut != 0)
-        return statut;
-
     // The window repaints a label each tick: through shared memory each small repaint costs a
     // round trip to the X server and a second wakeup; plain requests cost neither.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -47,6 +38,7 @@ int main(int argc, char *argv[])
     std::optional<affichage::GardeOuverture> garde(std::in_place, arguments);
     QApplication app(argc, argv);
     garde.reset();
+    detruites::surveiller();
     QApplication::setStyle(style::creer());
     QApplication::setApplicationName(QStringLiteral("Paironde"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));
@@ -68,5 +60,31 @@ int main(int argc, char *argv[])
             fichiers::dossierProgramme(QCoreApplication::applicationDirPath()));
     boite.setParent(&jeu);
     jeu.show();
+    // A signal that asks the program to end closes it as the close box does.
+    signaux::ecouter(&jeu, [&jeu] { attente::demanderFermeture(&jeu); });
     return gstreamer.quitter(app.exec());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // --help and --version answer without a display and without a window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const LigneCommande ligne
+        = lignecommande::analyser(arguments, QStringLiteral(PAIRONDE_VERSION));
+    if (ligne.action != LigneCommande::Action::Jouer) {
+        std::fputs(ligne.texte.toLocal8Bit().constData(),
+                   ligne.action == LigneCommande::Action::Erreur ? stderr : stdout);
+        return ligne.statut;
+    }
+
+    if (const int statut = limites::verifierAuDemarrage(); statut != 0)
+        return statut;
+
+    signaux::installer();
+    // The windows and everything under them are gone before the process ends by a signal.
+    return signaux::finir(jouer(argc, argv, arguments));
 }

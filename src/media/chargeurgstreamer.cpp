@@ -3,6 +3,7 @@
 
 #include "media/ressources.h"
 #include "plateforme/attente.h"
+#include "socle/signaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,5 +158,5 @@ int ChargeurGStreamer::quitter(int statut)
     // At the last moment: a scanner that dies makes GStreamer start another one.
     for (const pid_t enfant : enfants)
         ::kill(enfant, SIGKILL);
-    ::_exit(statut);
+    ::_exit(signaux::finir(statut));
 }

@@ -52,7 +52,8 @@ public:
 
     // The end of the program, with the status it ends with. When a load is still under way it may
     // hold the dynamic loader's lock or have a plug-in scanner running: the scanner is stopped
-    // and the process ends at once, without the usual clean-up that could wait on that lock.
+    // and the process ends at once, without the usual clean-up that could wait on that lock (by
+    // the signal that asked it to end, if one did: signaux::finir).
     int quitter(int statut);
 
 private:

@@ -1,11 +1,15 @@
 // Waiting while the windows are drawn.
 #include "plateforme/attente.h"
 
-#include <QCoreApplication>
+#include "socle/signaux.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QInputEvent>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -101,10 +105,11 @@ Sort sortDe(const QObject *objet, const QEvent *evenement)
     case QEvent::Drop:
     case QEvent::Gesture:
     case QEvent::GestureOverride:
-    // A notifier is told again for as long as its socket stays ready: unheard now, it is heard
-    // after the wait.
-    case QEvent::SockAct:
         return Sort::Ecarte;
+    // A notifier is told again for as long as its socket stays ready: unheard now, it is heard
+    // after the wait. A signal asking the program to end is heard at once, as a close is.
+    case QEvent::SockAct:
+        return signaux::estAvis(objet) ? Sort::Passe : Sort::Ecarte;
     // The window system's close request comes to the window; widgets get theirs from it.
     case QEvent::Close:
         return objet->isWindowType() ? Sort::Retenu : Sort::Passe;
@@ -208,6 +213,21 @@ Fin attendreEnDessinant(const std::function<bool()> &finie)
     application->removeEventFilter(&retenue);
     retenue.rendre();
     return fin;
+}
+
+void demanderFermeture(QWidget *fenetre)
+{
+    QWidget *boite = QApplication::activeModalWidget();
+    if (boite && boite != fenetre) {
+        // The program's boxes are deleted once answered: by then the handler that opened one has
+        // had its answer.
+        QObject::connect(boite, &QObject::destroyed, fenetre,
+                         [fenetre] { demanderFermeture(fenetre); });
+        fenetre = boite;
+    }
+    // Posted, as the window system's request comes: a wait holds it back and ends.
+    if (QWindow *systeme = fenetre->windowHandle())
+        QCoreApplication::postEvent(systeme, new QCloseEvent);
 }
 
 void posterCommeEntree(QObject *cible, std::function<void()> action)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace attente {
 
@@ -22,6 +23,11 @@ enum class Fin {
 // is delivered after the wait in its order, a timer that came due fires once after it. `finie`
 // may block for a few milliseconds; that is the pace of the wait.
 Fin attendreEnDessinant(const std::function<bool()> &finie);
+
+// Asks `fenetre` to close as the window system does for its close box, whatever else is open: a
+// modal box first ends as its own close box ends it (its Cancel, or its only button), and the
+// window is asked once the box is gone; a wait under way ends with Fermeture.
+void demanderFermeture(QWidget *fenetre);
 
 // Runs `action` from the event loop, later, as a piece of the player's input: a wait holds it
 // back and runs it after, in its order with the rest. For what a screen reader asks of a

@@ -14,11 +14,6 @@ descendants() {
   grep -lsz "^HOME=$maison\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
 
-# The sanitizers' options, where a sanitized build runs: their suppressions and report files.
-sanitiseurs=()
-for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-  [ -z "${!v:-}" ] || sanitiseurs+=("$v=${!v}")
-done
 env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$maison" LANG=C.UTF-8 "${sanitiseurs[@]}" \
   setsid "$programme" &
 jeu=$!

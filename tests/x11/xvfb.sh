@@ -24,6 +24,13 @@ export DISPLAY=$affichage
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
 
+# The sanitizers' options, where a sanitized build runs, for a program started with `env -i`:
+# their suppressions and report files.
+sanitiseurs=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!v:-}" ] || sanitiseurs+=("$v=${!v}")
+done
+
 # A fresh home for the program, removed at the end; `maison` names it.
 nouvelle_maison() {
   maison=$(mktemp -d)

@@ -12,25 +12,14 @@ usage: descripteurs.py PROGRAM [accessibility]"""
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
+import plateau
+
 TITRE = "Paironde v2.0"
-# The board in the client area, from the window's design: 15 twips to a pixel.
-COLONNES = [8 + 48 * k for k in range(8)]
-RANGEES = [16 + 48 * r for r in range(5)]
-TAILLE_CARTE = 33
-HAUTEUR_CLIENT = 324
-INDEX_CARTES = (
-    (38, 28, 27, 26, 15, 12, 30, 35),
-    (0, 1, 4, 11, 14, 13, 31, 36),
-    (7, 8, 2, 21, 17, 22, 32, 37),
-    (25, 3, 10, 9, 6, 18, 33, 29),
-    (24, 5, 20, 23, 16, 19, 34, 39),
-)
 STANDARDS = 3
 REFUS = re.compile(r"^Paironde : le système ne permet d'ouvrir que (\d+) fichier\(s\) de plus, "
                    r"il en faut au moins (\d+) pour démarrer\.$")
@@ -115,20 +104,10 @@ class Session:
     def demarrer(self):
         self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % re.escape(TITRE)), 60,
                                      "the main window")[0]
-        geometrie = dict(ligne.split("=") for ligne in
-                         self.xdotool("getwindowgeometry", "--shell", self.fenetre,
-                                      sortie=True).split())
-        self.gauche = int(geometrie["X"])
-        self.haut = int(geometrie["Y"]) + int(geometrie["HEIGHT"]) - HAUTEUR_CLIENT
+        self.coin = plateau.coin(self.env, self.fenetre)
 
     def centre(self, carte):
-        for r, rangee in enumerate(INDEX_CARTES):
-            if carte in rangee:
-                k = rangee.index(carte)
-                gauche = 151 if carte == 26 else COLONNES[k]
-                return (self.gauche + gauche + TAILLE_CARTE // 2,
-                        self.haut + RANGEES[r] + TAILLE_CARTE // 2)
-        raise ValueError(carte)
+        return plateau.centre(self.coin, carte)
 
     def cliquer(self, carte):
         x, y = self.centre(carte)
@@ -140,20 +119,7 @@ class Session:
 
     def faces(self):
         """The pairs, read from the screen while every face shows: None until they all do."""
-        image = subprocess.run(["xwd", "-root", "-silent", "-display", self.affichage],
-                               capture_output=True, timeout=30).stdout
-        entete = struct.unpack(">25I", image[:100])
-        taille_entete, nb_couleurs, octets_ligne, bits = entete[0], entete[19], entete[12], entete[11]
-        pixels = image[taille_entete + 12 * nb_couleurs:]
-        par_image = {}
-        for carte in range(40):
-            x, y = self.centre(carte)
-            cellule = b"".join(pixels[(y + dy) * octets_ligne + (x - 14) * bits // 8:
-                                      (y + dy) * octets_ligne + (x + 15) * bits // 8]
-                               for dy in range(-14, 15))
-            par_image.setdefault(cellule, []).append(carte)
-        paires = list(par_image.values())
-        return paires if len(paires) == 20 and all(len(p) == 2 for p in paires) else None
+        return plateau.paires(self.env, self.coin)
 
     def fermer(self):
         if self.processus.poll() is None:

@@ -2,8 +2,10 @@
 server: what it speaks is read from its debug log."""
 
 import codecs
-import fcntl
 import os
+import shutil
+import socket
+import subprocess
 import threading
 import tty
 import re
@@ -21,16 +23,30 @@ SUITE = re.compile(r"\n +")
 ENTREE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 
 
-# Orca refuses to start while another Orca of the same user runs, and the sanitizers' tree runs
-# the same tests at the same time: one Orca at a time, the others wait for it.
+# Orca refuses to start while another Orca of the same user runs (it looks for one among the
+# processes it sees). Where the test can give it a process namespace of its own, it sees none
+# but itself, whatever else runs; elsewhere (not root, a chroot) one Orca at a time for the
+# user, whichever checkout or build tree it comes from, the others wait for it.
 ATTENTE_AUTRE_ORCA = 120
 
 
-def _prendre_la_place(fichier):
+def _espace_a_soi():
+    """What starts a command in process and mount namespaces of its own with a /proc of its
+    own, ended with it; empty where none can be had."""
+    if os.getuid() != 0 or not shutil.which("unshare"):
+        return []
+    commande = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    essai = subprocess.run([*commande, "true"], capture_output=True)
+    return [*commande, "--"] if essai.returncode == 0 else []
+
+
+def _prendre_la_place(verrou):
+    """The user's one place for an Orca: a name in the abstract socket namespace, which no file
+    holds and which is free again as soon as its holder ends."""
     try:
-        fcntl.flock(fichier, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        verrou.bind("\0paironde-orca-%d" % os.getuid())
         return True
-    except BlockingIOError:
+    except OSError:
         return False
 
 
@@ -46,14 +62,16 @@ class Orca:
     dummy output."""
 
     def __init__(self, environnement):
-        # Both trees' tests read this very file: it is the lock, and no file is left behind.
-        self._place = open(__file__, "rb")
-        try:
-            bureau.attendre(lambda: _prendre_la_place(self._place), ATTENTE_AUTRE_ORCA, pas=0.5,
-                            quoi="the Orca of another test to end")
-        except BaseException:
-            self._place.close()
-            raise
+        self._prive = _espace_a_soi()
+        self._place = None
+        if not self._prive:
+            self._place = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                bureau.attendre(lambda: _prendre_la_place(self._place), ATTENTE_AUTRE_ORCA,
+                                pas=0.5, quoi="the Orca of another test to end")
+            except BaseException:
+                self._place.close()
+                raise
         self._dossier = tempfile.TemporaryDirectory(prefix="paironde-e2e-orca-")
         racine = self._dossier.name
         self.journal = os.path.join(racine, "orca.log")
@@ -62,7 +80,7 @@ class Orca:
         reglages = os.path.join(racine, "speechd")
         os.makedirs(maison)
         os.makedirs(reglages)
-        socket = os.path.join(racine, "speechd.sock")
+        prise = os.path.join(racine, "speechd.sock")
         with open(os.path.join(reglages, "speechd.conf"), "w") as conf:
             # The dummy module still opens a sound output: libao's null one, with no sound card.
             conf.write('AddModule "dummy" "%s" ""\nDefaultModule dummy\n'
@@ -72,7 +90,7 @@ class Orca:
         self._env.update({"HOME": maison, "XDG_CONFIG_HOME": os.path.join(maison, ".config"),
                           "XDG_DATA_HOME": os.path.join(maison, ".local", "share"),
                           "XDG_CACHE_HOME": os.path.join(maison, ".cache"),
-                          "SPEECHD_ADDRESS": "unix_socket:" + socket,
+                          "SPEECHD_ADDRESS": "unix_socket:" + prise,
                           "GTK_A11Y": "none", "NO_AT_BRIDGE": "1", "LANG": "C.UTF-8",
                           "LC_ALL": "C.UTF-8"})
         self._sortie = open(os.path.join(racine, "sortie"), "w+b")
@@ -87,11 +105,12 @@ class Orca:
         self._paroles = []
         try:
             self._parole = bureau.lancer(
-                [SPEECH_DISPATCHER, "-s", "-t", "0", "-C", reglages, "-S", socket,
+                [SPEECH_DISPATCHER, "-s", "-t", "0", "-C", reglages, "-S", prise,
                  "-P", os.path.join(racine, "speechd.pid"), "-L", racine],
                 env=self._env, stdout=self._sortie, stderr=self._sortie)
-            bureau.attendre(lambda: os.path.exists(socket), 15, quoi="speech-dispatcher")
-            self._orca = bureau.lancer([ORCA, "--debug-file", self._terminal()], env=self._env,
+            bureau.attendre(lambda: os.path.exists(prise), 15, quoi="speech-dispatcher")
+            self._orca = bureau.lancer([*self._prive, ORCA, "--debug-file", self._terminal()],
+                                       env=self._env,
                                        stdout=self._sortie, stderr=self._sortie)
             bureau.attendre(self._pret, 60, pas=0.2, quoi="Orca to start")
         except AssertionError as echec:
@@ -196,4 +215,5 @@ class Orca:
         self.sortie_finale = self.sortie()
         self._sortie.close()
         self._dossier.cleanup()
-        self._place.close()
+        if self._place:
+            self._place.close()

@@ -34,14 +34,5 @@ fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0
 sleep 1
 # A missing file would open a box with the same title beside the window.
 [ -z "$(boites_du_jeu)" ] || { echo "the installed program reports missing files"; exit 1; }
-xdotool windowfocus --sync "$fenetre"
-xdotool mousemove --window "$fenetre" 30 50 click 1
-sleep 0.5
-xdotool key alt+j
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$jeu" 2>/dev/null && { echo "the installed program did not end from its menu"; exit 1; }
-wait "$jeu" || { echo "the installed program ended with status $?"; exit 1; }
-jeu=
+tourner_et_quitter "$fenetre" || exit 1
 echo ok

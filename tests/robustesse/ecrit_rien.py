@@ -43,7 +43,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 import plateau  # noqa: E402
 
-TITRE = "Paironde v2.0"
 ISOLE = "PAIRONDE_ECRIT_RIEN_ISOLE"
 # Where any user may write: each is made private and listed whole.
 PARTAGES = ("/tmp", "/dev/shm", "/var/tmp", "/run/lock")
@@ -244,79 +243,16 @@ def differences(avant, apres):
     return lignes
 
 
-class Xvfb:
-    def __init__(self):
-        lecture, ecriture = os.pipe()
-        self.processus = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[ecriture], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=lie_au_test)
-        os.close(ecriture)
-        with os.fdopen(lecture) as f:
-            numero = f.readline().strip()
-        if not numero:
-            echec("Xvfb did not start")
-        self.affichage = ":" + numero
-
-    def arreter(self):
-        self.processus.terminate()
-        self.processus.wait(10)
-
-
-class Session:
+class Session(plateau.Session):
     """The program on the X server, driven with xdotool, read with xwd."""
 
     def __init__(self, programme, affichage, environnement, courant, preparer):
-        self.affichage = affichage
-        self.env = dict(os.environ, DISPLAY=affichage)
+        super().__init__(affichage, echec)
         # Unlinked at once: the program's output leaves no entry in any listing.
         self.sortie = tempfile.TemporaryFile()
         self.processus = subprocess.Popen([programme], env=environnement, cwd=courant,
                                           stdout=self.sortie, stderr=subprocess.STDOUT,
                                           preexec_fn=preparer)
-
-    def xdotool(self, *arguments, sortie=False):
-        r = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
-                           text=True, timeout=30)
-        return r.stdout if sortie else r.returncode == 0
-
-    def fenetres(self, titre):
-        return self.xdotool("search", "--onlyvisible", "--name", titre, sortie=True).split()
-
-    def attendre(self, condition, delai, quoi):
-        fin = time.monotonic() + delai
-        while time.monotonic() < fin:
-            if self.processus.poll() is not None:
-                echec("the program ended while waiting for %s: %s" % (quoi, self.journal()))
-            valeur = condition()
-            if valeur:
-                return valeur
-            time.sleep(0.1)
-        echec("timed out waiting for " + quoi)
-
-    def journal(self):
-        self.sortie.seek(0)
-        return self.sortie.read().decode(errors="replace")
-
-    def demarrer(self):
-        self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % TITRE.replace(".", r"\.")),
-                                     60, "the main window")[0]
-        self.coin = plateau.coin(self.env, self.fenetre)
-
-    def centre(self, carte):
-        return plateau.centre(self.coin, carte)
-
-    def cliquer(self, carte):
-        x, y = self.centre(carte)
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
-
-    def touche(self, fenetre, *touches):
-        self.xdotool("windowfocus", "--sync", fenetre)
-        self.xdotool("key", "--delay", "100", *touches)
-
-    def faces(self):
-        """The pairs, read from the screen while every face shows: None until they all do."""
-        return plateau.paires(self.env, self.coin)
 
     def fermer_boites(self, delai):
         """Answers every box the program opens, until none has come for a while."""
@@ -330,21 +266,7 @@ class Session:
 
     def jouer(self):
         self.demarrer()
-        # The cheat shows every face for five seconds: the pairs are read off the screen, then
-        # played. A key lost while the window was still settling is pressed again.
-        paires = None
-        for _ in range(3):
-            self.touche(self.fenetre, "F3")
-            fin = time.monotonic() + 4
-            while not paires and time.monotonic() < fin:
-                paires = self.faces()
-            if paires:
-                break
-        if not paires:
-            echec("the cheat never showed the twenty pairs")
-        for a, b in paires:
-            self.cliquer(a)
-            self.cliquer(b)
+        self.jouer_les_paires()
         self.attendre(lambda: self.fenetres("^Bravo !$"), 30, "the win")
         self.fermer_boites(3)
         self.touche(self.fenetre, "F1")
@@ -411,7 +333,7 @@ def main():
         rapports = sanitiseurs(environnement, base, uid, gid)
         preparer = en_tant_que(uid, gid)
 
-        xvfb = Xvfb()
+        xvfb = plateau.Xvfb(echec, lie_au_test)
         environnement["DISPLAY"] = xvfb.affichage
         preparer_registre(environnement, preparer)
         execution = dossiers["execution"]

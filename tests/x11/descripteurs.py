@@ -19,7 +19,6 @@ import time
 
 import plateau
 
-TITRE = "Paironde v2.0"
 STANDARDS = 3
 REFUS = re.compile(r"^Paironde : le système ne permet d'ouvrir que (\d+) fichier\(s\) de plus, "
                    r"il en faut au moins (\d+) pour démarrer\.$")
@@ -30,31 +29,11 @@ def echec(message):
     sys.exit(1)
 
 
-class Xvfb:
-    def __init__(self):
-        lecture, ecriture = os.pipe()
-        self.processus = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[ecriture], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(ecriture)
-        with os.fdopen(lecture) as f:
-            numero = f.readline().strip()
-        if not numero:
-            echec("Xvfb did not start")
-        self.affichage = ":" + numero
-
-    def arreter(self):
-        self.processus.terminate()
-        self.processus.wait(10)
-
-
-class Session:
+class Session(plateau.Session):
     """The program under `limite` open files, driven with xdotool, read with xwd."""
 
     def __init__(self, programme, affichage, limite, accessibilite):
-        self.affichage = affichage
-        self.env = dict(os.environ, DISPLAY=affichage)
+        super().__init__(affichage, echec)
         self.maison = tempfile.mkdtemp(prefix="descripteurs-")
         environnement = dict(os.environ, DISPLAY=affichage, HOME=self.maison, LANG="C.UTF-8")
         environnement.pop("QT_QPA_PLATFORM", None)
@@ -68,58 +47,15 @@ class Session:
             env=environnement, stdin=subprocess.DEVNULL, stdout=self.sortie,
             stderr=subprocess.STDOUT, start_new_session=True)
 
-    def xdotool(self, *arguments, sortie=False):
-        r = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True,
-                           text=True, timeout=30)
-        return r.stdout if sortie else r.returncode == 0
-
-    def fenetres(self, titre):
-        return self.xdotool("search", "--onlyvisible", "--name", titre, sortie=True).split()
-
     def boites(self):
         """The dialogs the program has open with its own title (the missing-pictures box)."""
         trouvees = []
-        for w in self.fenetres("^%s$" % re.escape(TITRE)):
+        for w in self.fenetres("^%s$" % re.escape(plateau.TITRE)):
             r = subprocess.run(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"], env=self.env,
                                capture_output=True, text=True, timeout=30)
             if "_NET_WM_WINDOW_TYPE_DIALOG" in r.stdout:
                 trouvees.append(w)
         return trouvees
-
-    def attendre(self, condition, delai, quoi):
-        fin = time.monotonic() + delai
-        while time.monotonic() < fin:
-            if self.processus.poll() is not None:
-                echec("the program ended while waiting for %s: %s" % (quoi, self.journal()))
-            valeur = condition()
-            if valeur:
-                return valeur
-            time.sleep(0.1)
-        echec("timed out waiting for %s: %s" % (quoi, self.journal()))
-
-    def journal(self):
-        self.sortie.seek(0)
-        return self.sortie.read().decode(errors="replace")
-
-    def demarrer(self):
-        self.fenetre = self.attendre(lambda: self.fenetres("^%s$" % re.escape(TITRE)), 60,
-                                     "the main window")[0]
-        self.coin = plateau.coin(self.env, self.fenetre)
-
-    def centre(self, carte):
-        return plateau.centre(self.coin, carte)
-
-    def cliquer(self, carte):
-        x, y = self.centre(carte)
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
-
-    def touche(self, fenetre, *touches):
-        self.xdotool("windowfocus", "--sync", fenetre)
-        self.xdotool("key", "--delay", "100", *touches)
-
-    def faces(self):
-        """The pairs, read from the screen while every face shows: None until they all do."""
-        return plateau.paires(self.env, self.coin)
 
     def fermer(self):
         if self.processus.poll() is None:
@@ -154,19 +90,7 @@ def jouer(programme, affichage, limite, accessibilite):
         time.sleep(2)
         if s.boites():
             echec("under %d files a box showed at start: %s" % (limite, s.journal()))
-        paires = None
-        for _ in range(3):
-            s.touche(s.fenetre, "F3")
-            fin = time.monotonic() + 4
-            while not paires and time.monotonic() < fin:
-                paires = s.faces()
-            if paires:
-                break
-        if not paires:
-            echec("under %d files the cheat never showed the twenty pairs" % limite)
-        for a, b in paires:
-            s.cliquer(a)
-            s.cliquer(b)
+        s.jouer_les_paires()
         bravo = s.attendre(lambda: s.fenetres("^Bravo !$") or s.fenetres("^Erreur MCI$"), 30,
                            "the win")
         if s.fenetres("^Erreur MCI$"):
@@ -189,7 +113,7 @@ def jouer(programme, affichage, limite, accessibilite):
 def main():
     programme = os.path.abspath(sys.argv[1])
     accessibilite = len(sys.argv) > 2 and sys.argv[2] == "accessibility"
-    xvfb = Xvfb()
+    xvfb = plateau.Xvfb(echec)
     try:
         # From one file beyond the standard streams (the first the loader needs, so the check
         # runs) up to one short of what the check asks for, the program refuses.

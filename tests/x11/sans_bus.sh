@@ -19,20 +19,7 @@ env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$maison" LANG=C.UTF-8 "${sanitiseur
 jeu=$!
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
 [ -n "$fenetre" ] || { echo "the main window never showed"; exit 1; }
-# A first card turned, then "Quitter", the last entry of the "Jeu" menu.
-xdotool windowfocus --sync "$fenetre"
-xdotool mousemove --window "$fenetre" 30 50 click 1
-sleep 0.5
-xdotool key alt+j
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$jeu" 2>/dev/null; then
-  echo "the program did not end from its menu"
-  exit 1
-fi
-wait "$jeu" || { echo "the program ended with status $?"; exit 1; }
-jeu=
+tourner_et_quitter "$fenetre" || exit 1
 sleep 0.5
 
 restes=$(descendants)

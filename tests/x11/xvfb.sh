@@ -58,3 +58,24 @@ boites_du_jeu() {
     fi
   done
 }
+
+# Turns the first card in `fenetre`, then "Quitter", the last entry of the "Jeu" menu: the program
+# `jeu` must end from it with status 0 (10 s at most); says why and returns 1 when not.
+tourner_et_quitter() {
+  local fenetre=$1
+  xdotool windowfocus --sync "$fenetre"
+  xdotool mousemove --window "$fenetre" 30 50 click 1
+  sleep 0.5
+  xdotool key alt+j
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$jeu" 2>/dev/null; then
+    echo "the program did not end from its menu"
+    return 1
+  fi
+  local statut=0
+  wait "$jeu" || statut=$?
+  jeu=
+  [ "$statut" -eq 0 ] || { echo "the program ended with status $statut"; return 1; }
+}

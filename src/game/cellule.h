@@ -1,7 +1,7 @@
 // A picture cell of the board: shows its picture stretched inside a single border.
 #pragma once
 
-#include "game/clavier.h"
+#include "game/regles/clavier.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "game/cadrefocus.h"
 #include "game/cellule.h"
 #include "game/fond.h"
-#include "game/geometrie.h"
+#include "game/regles/geometrie.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
 #include "plateforme/annonces.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/aide/fenetreaide.h"
-#include "game/clavier.h"
 #include "game/regles/chronometre.h"
+#include "game/regles/clavier.h"
 #include "game/regles/partie.h"
 #include "game/regles/triche.h"
 

@@ -11,7 +11,7 @@
 //   24  5 20 23 16 19 34 39
 #include "banc.h"
 #include "game/cadrefocus.h"
-#include "game/geometrie.h"
+#include "game/regles/geometrie.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Moving about the board by keys.
-#include "game/clavier.h"
+#include "game/regles/clavier.h"
 
-#include "game/geometrie.h"
+#include "game/regles/geometrie.h"
 
 #include <cstdlib>
 

@@ -587,13 +587,13 @@ void Jeu::Carte_MouseUp(int index)
     if (!tour.paire) {
         decrireCarte(index);
         // Where Qt tells a reader the focused card's new name, the face is in it.
-        if (!Carte[index]->hasFocus() || !accessibilite::nomDuFocusDit())
-            accessibilite::annoncer(this, face);
+        if (!Carte[index]->hasFocus() || !annonces::nomDuFocusDit())
+            annonces::annoncer(this, face);
     } else {
         // The card leaves at once: its face is said with the pair, never in its name.
-        accessibilite::annoncer(this, face);
-        accessibilite::annoncer(
-            this, QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
+        annonces::annoncer(this, face);
+        annonces::annoncer(this,
+                           QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         // After the win's box, if it came: a focus that moved before it would be read between
         // the box's title and its text.
@@ -681,7 +681,7 @@ void Jeu::BoutonAide_Click()
     case Triche::Effet::Reveler:
         appliquerTriche();
         Affiche();
-        accessibilite::annoncer(this, TexteRevelation);
+        annonces::annoncer(this, TexteRevelation);
         break;
     case Triche::Effet::Rien:
         appliquerTriche();
@@ -698,14 +698,14 @@ void Jeu::MenuFichTricher_Click()
     m_triche.cliquerMenu();
     appliquerTriche();
     Affiche();
-    accessibilite::annoncer(this, TexteRevelation);
+    annonces::annoncer(this, TexteRevelation);
 }
 
 void Jeu::Timer1_Timer()
 {
     Couvrir();
     m_triche.finRevelation();
-    accessibilite::annoncer(this, TexteFinRevelation);
+    annonces::annoncer(this, TexteFinRevelation);
 }
 
 void Jeu::Timer2_Timer()
@@ -764,7 +764,7 @@ void Jeu::nouvellePartie()
     // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
-    accessibilite::annoncer(this, QStringLiteral("Nouvelle partie"), accessibilite::ApresLeFlot);
+    annonces::annoncer(this, QStringLiteral("Nouvelle partie"), annonces::ApresLeFlot);
 }
 
 void Jeu::MenuFichiQuitter_Click()

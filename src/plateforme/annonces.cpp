@@ -17,7 +17,7 @@
 #include <deque>
 #include <thread>
 
-namespace accessibilite {
+namespace annonces {
 
 namespace {
 
@@ -254,6 +254,6 @@ void ecouter(std::function<void(const QString &)> t)
     temoin() = std::move(t);
 }
 
-} // namespace accessibilite
+} // namespace annonces
 
 #include "annonces.moc"

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace accessibilite {
+namespace annonces {
 
 // How long a notification is held back: `apres` at least; then, while its window is not the
 // active one (a box has just closed over it), until the window is active again, `activation`
@@ -51,4 +51,4 @@ inline constexpr std::chrono::milliseconds PauseAvantBoite{300};
 // hearing the reader. An empty function stops it.
 void ecouter(std::function<void(const QString &)> temoin);
 
-} // namespace accessibilite
+} // namespace annonces

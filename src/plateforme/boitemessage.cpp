@@ -55,7 +55,7 @@ int BoiteMessageQt::afficher(const QString &texte, int style, const QString &tit
 {
     const std::unique_ptr<QMessageBox> boite = preparer(texte, style, titre, m_parent);
     // What led to the box is heard before the box.
-    accessibilite::publierAvantUneBoite();
+    annonces::publierAvantUneBoite();
     boite->exec();
     return reponse(*boite);
 }

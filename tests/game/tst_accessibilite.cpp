@@ -35,14 +35,14 @@ struct Oreille
 {
     Oreille()
     {
-        accessibilite::publier();
-        accessibilite::ecouter([this](const QString &t) { entendu.append(t); });
+        annonces::publier();
+        annonces::ecouter([this](const QString &t) { entendu.append(t); });
     }
-    ~Oreille() { accessibilite::ecouter({}); }
+    ~Oreille() { annonces::ecouter({}); }
     // What was said since the last call, once the handlers have returned.
     QStringList ecouter()
     {
-        accessibilite::publier();
+        annonces::publier();
         return std::exchange(entendu, {});
     }
     QStringList entendu;
@@ -543,7 +543,7 @@ void TestAccessibilite::laFaceDuFocusDiteUneFois()
     } else {
         face = montre(carte);
         QCOMPARE(noms, QStringList{place + QStringLiteral(" : ") + face});
-        QCOMPARE(entendu, accessibilite::nomDuFocusDit() ? QStringList{} : QStringList{face});
+        QCOMPARE(entendu, annonces::nomDuFocusDit() ? QStringList{} : QStringList{face});
     }
 }
 
@@ -555,8 +555,8 @@ void TestAccessibilite::uneAnnonceNeSeVoitPas()
     const QObjectList enfants = b.jeu->children();
     const Evenements evenements;
     for (int k = 0; k < 12; ++k) {
-        accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
-        accessibilite::publier();
+        annonces::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
+        annonces::publier();
     }
     // Qt's own announcement, from the window, with nothing made for it.
     QStringList annonces;
@@ -571,8 +571,8 @@ void TestAccessibilite::uneAnnonceNeSeVoitPas()
     QCOMPARE(b.jeu->grab().toImage(), avant);
 #else
     for (int k = 0; k < 12; ++k) {
-        accessibilite::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
-        accessibilite::publier();
+        annonces::annoncer(b.jeu.get(), QStringLiteral("annonce %1").arg(k));
+        annonces::publier();
     }
     QWidget *barre = b.jeu->findChild<QWidget *>(QStringLiteral("Annonces"));
     QVERIFY(barre);
@@ -605,25 +605,25 @@ void TestAccessibilite::uneAnnonceParGestionnaire()
     Banc b;
     Oreille oreille;
     // Said together: a second notification would cut the first short in the reader.
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("un"));
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("deux"));
-    accessibilite::annoncer(b.jeu.get(), QString());
+    annonces::annoncer(b.jeu.get(), QStringLiteral("un"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("deux"));
+    annonces::annoncer(b.jeu.get(), QString());
     QCOMPARE(oreille.entendu, QStringList{});
     QTRY_COMPARE(oreille.entendu, QStringList{QStringLiteral("un. deux")});
     // A window gone before it could speak says nothing, and takes nothing down with it.
     auto *fenetre = new QWidget;
     fenetre->show();
-    accessibilite::annoncer(fenetre, QStringLiteral("perdu"));
+    annonces::annoncer(fenetre, QStringLiteral("perdu"));
     delete fenetre;
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("trois"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("trois"));
     QTRY_COMPARE(oreille.entendu.size(), 2);
     QCOMPARE(oreille.entendu.last(), QStringLiteral("trois"));
 
     // Held back after a flood of changes, and what comes meanwhile goes with it.
     b.jeu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("quatre"), accessibilite::ApresLeFlot);
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("cinq"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("quatre"), annonces::ApresLeFlot);
+    annonces::annoncer(b.jeu.get(), QStringLiteral("cinq"));
     QTest::qWait(20);
     QCOMPARE(oreille.entendu.size(), 2);
     QTRY_COMPARE(oreille.entendu.size(), 3);
@@ -640,10 +640,10 @@ void TestAccessibilite::apresUneBoiteLaNouvelleAttendLaFenetre()
     devant.show();
     devant.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
-                            {milliseconds(5), milliseconds(60000)});
+    annonces::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                       {milliseconds(5), milliseconds(60000)});
     QTest::qWait(40);
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("et puis"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("et puis"));
     QTest::qWait(40);
     QCOMPARE(oreille.entendu, QStringList{});
     b.jeu->activateWindow();
@@ -653,17 +653,16 @@ void TestAccessibilite::apresUneBoiteLaNouvelleAttendLaFenetre()
     // A window that never comes back to the front has its news said all the same, in time.
     devant.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("tard"),
-                            {milliseconds(5), milliseconds(150)});
+    annonces::annoncer(b.jeu.get(), QStringLiteral("tard"), {milliseconds(5), milliseconds(150)});
     QTRY_COMPARE(oreille.entendu.size(), 2);
     QVERIFY(devant.isActiveWindow());
     QCOMPARE(oreille.entendu.last(), QStringLiteral("tard"));
 
     // A box about to open has it said at once, and once.
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("avant la boîte"),
-                            {milliseconds(5), milliseconds(60000)});
+    annonces::annoncer(b.jeu.get(), QStringLiteral("avant la boîte"),
+                       {milliseconds(5), milliseconds(60000)});
     QTest::qWait(40);
-    accessibilite::publier();
+    annonces::publier();
     QCOMPARE(oreille.entendu.last(), QStringLiteral("avant la boîte"));
     b.jeu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));
@@ -683,9 +682,9 @@ void TestAccessibilite::uneAutreAnnonceNAbregePasLAttente()
 
     // Asked in the same handler as the news that waits for its window, news that would not wait
     // waits with it.
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
-                            {milliseconds(5), milliseconds(60000)});
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("et puis"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                       {milliseconds(5), milliseconds(60000)});
+    annonces::annoncer(b.jeu.get(), QStringLiteral("et puis"));
     QTest::qWait(40);
     QCOMPARE(oreille.entendu, QStringList{});
     b.jeu->activateWindow();
@@ -695,9 +694,9 @@ void TestAccessibilite::uneAutreAnnonceNAbregePasLAttente()
     // And so does news of another window.
     devant.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&devant, DelaiActivation));
-    accessibilite::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
-                            {milliseconds(5), milliseconds(60000)});
-    accessibilite::annoncer(&devant, QStringLiteral("ailleurs"));
+    annonces::annoncer(b.jeu.get(), QStringLiteral("nouvelle"),
+                       {milliseconds(5), milliseconds(60000)});
+    annonces::annoncer(&devant, QStringLiteral("ailleurs"));
     QTest::qWait(40);
     QCOMPARE(oreille.entendu.size(), 1);
     b.jeu->activateWindow();

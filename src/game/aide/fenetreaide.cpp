@@ -150,7 +150,7 @@ bool FenetreAide::focusNextPrevChild(bool suivant)
     const bool lien = QTextBrowser::focusNextPrevChild(suivant);
     // Qt selects the link without telling a screen reader of it.
     if (lien && textCursor().hasSelection())
-        accessibilite::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+        annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
     return lien;
 }
 

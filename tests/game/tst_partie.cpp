@@ -2,6 +2,7 @@
 #include "doubles/hasardgraine.h"
 #include "game/regles/partie.h"
 
+#include <QSet>
 #include <QTest>
 #include <vector>
 
@@ -59,6 +60,9 @@ private slots:
     void vingtPairesGagnent();
     void nouvellePartieRemetLesCartesEtLesCoups();
     void leCompteDesCoupsNeRevientJamais();
+    void etatDesCartes_data();
+    void etatDesCartes();
+    void chaqueFaceASonFichierEtSaDescription();
 };
 
 void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
@@ -251,5 +255,133 @@ void TestPartie::leCompteDesCoupsNeRevientJamais()
     }
 }
 
+namespace {
+
+// "a3" presses card 3, "r3" releases it (a turn), "x3" takes card 3 off the board, "v" reveals
+// every face, "c" covers them, "n" starts a new game.
+void jouer(Partie &p, const QString &gestes)
+{
+    for (const QString &geste : gestes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int carte = geste.mid(1).toInt();
+        switch (geste.at(0).toLatin1()) {
+        case 'a':
+            p.appuyer(carte);
+            break;
+        case 'r':
+            p.retourner(carte);
+            break;
+        case 'x':
+            p.retirer(carte);
+            break;
+        case 'v':
+            p.reveler();
+            break;
+        case 'c':
+            p.couvrir();
+            break;
+        case 'n':
+            p.nouvellePartie();
+            break;
+        }
+    }
+}
+
+// One letter a card: c face down, a pressed, v face up, r gone; then the picture of every card,
+// gone or not, in the same letters.
+QString etats(const Partie &p, EtatCarte (Partie::*lecture)(int) const)
+{
+    QString s;
+    for (int c = 0; c < 6; ++c) {
+        switch ((p.*lecture)(c)) {
+        case EtatCarte::FaceCachee:
+            s += QLatin1Char('c');
+            break;
+        case EtatCarte::Appuyee:
+            s += QLatin1Char('a');
+            break;
+        case EtatCarte::FaceVisible:
+            s += QLatin1Char('v');
+            break;
+        case EtatCarte::Retiree:
+            s += QLatin1Char('r');
+            break;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+void TestPartie::etatDesCartes_data()
+{
+    // The ranged deal: cards 0 and 1 make pair 1, 2 and 3 pair 2, 4 and 5 pair 3.
+    QTest::addColumn<QString>("gestes");
+    QTest::addColumn<QString>("etat");
+    QTest::addColumn<QString>("dessus");
+    QTest::newRow("donne") << ""
+                           << "cccccc"
+                           << "cccccc";
+    QTest::newRow("appui") << "a2"
+                           << "ccaccc"
+                           << "ccaccc";
+    QTest::newRow("premier tour") << "a2 r2"
+                                  << "ccvccc"
+                                  << "ccvccc";
+    QTest::newRow("appui sur la carte retournée") << "r2 a2"
+                                                  << "ccvccc"
+                                                  << "ccvccc";
+    QTest::newRow("deux cartes sans paire") << "r2 r4"
+                                            << "ccccvc"
+                                            << "ccccvc";
+    QTest::newRow("appui sur une autre") << "r2 a4"
+                                         << "ccvcac"
+                                         << "ccvcac";
+    // The first card of a pair goes face down, out of sight, as any card turned before.
+    QTest::newRow("paire") << "r2 r3 x2 x3"
+                           << "ccrrcc"
+                           << "cccvcc";
+    QTest::newRow("après une paire") << "r2 r3 x2 x3 r0"
+                                     << "vcrrcc"
+                                     << "vccccc";
+    QTest::newRow("révélation") << "r2 r3 x2 x3 v"
+                                << "vvrrvv"
+                                << "vvvvvv";
+    QTest::newRow("fin de révélation") << "r4 v c"
+                                       << "cccccc"
+                                       << "cccccc";
+    QTest::newRow("nouvelle partie") << "r2 r3 x2 x3 r4 n"
+                                     << "cccccc"
+                                     << "cccccc";
+}
+
+void TestPartie::etatDesCartes()
+{
+    QFETCH(QString, gestes);
+    QFETCH(QString, etat);
+    QFETCH(QString, dessus);
+    Partie p = partieRangee();
+    QCOMPARE(p.PaireCarte(2), p.PaireCarte(3));
+    jouer(p, gestes);
+    QCOMPARE(etats(p, &Partie::etat), etat);
+    QCOMPARE(etats(p, &Partie::dessus), dessus);
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(p.surPlateau(c), p.etat(c) != EtatCarte::Retiree);
+}
+
+void TestPartie::chaqueFaceASonFichierEtSaDescription()
+{
+    const Partie p;
+    QSet<QString> fichiers, descriptions;
+    for (int paire = 1; paire <= NbPairesParPartie; ++paire) {
+        QVERIFY(!p.TableIcones()[paire].isEmpty());
+        QVERIFY(!Partie::description(paire).isEmpty());
+        fichiers.insert(p.TableIcones()[paire].toLower());
+        descriptions.insert(Partie::description(paire));
+    }
+    // Two faces alike would be one pair to a player, or to a player who listens.
+    QCOMPARE(fichiers.size(), NbPairesParPartie);
+    QCOMPARE(descriptions.size(), NbPairesParPartie);
+    QCOMPARE(Partie::description(4), QStringLiteral("cœur rouge foncé"));
+}
 QTEST_APPLESS_MAIN(TestPartie)
 #include "tst_partie.moc"

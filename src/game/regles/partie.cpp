@@ -1,6 +1,53 @@
 // The rules of a game of pairs.
 #include "game/regles/partie.h"
 
+namespace {
+
+// Each pair number's face: its picture file, and what a screen reader says it shows.
+struct Face
+{
+    const char *fichier;
+    const char *description;
+};
+constexpr std::array<Face, NbPairesParPartie + 1> Faces = {{
+    {"", ""},
+    {"Jaune.Ico", "soleil jaune"},
+    {"Noir.Ico", "carré noir"},
+    {"Bleu.Ico", "goutte bleue"},
+    {"Rougef.Ico", "cœur rouge foncé"},
+    {"Vertf.Ico", "feuille vert foncé"},
+    {"Violetf.Ico", "lune violet foncé"},
+    {"Bleum.Ico", "triangle bleu marine"},
+    {"Bleuf.Ico", "étoile bleu foncé"},
+    {"Gris.Ico", "hexagone gris"},
+    {"Grisc.Ico", "anneau gris clair"},
+    {"Rouge.Ico", "croix rouge"},
+    {"Vert.Ico", "trèfle vert"},
+    {"Noirble.Ico", "losange bleu sur fond noir"},
+    {"VertBla.Ico", "fleur blanche sur fond vert"},
+    {"Vertrou.Ico", "éclair rouge sur fond vert"},
+    {"Noirr.Ico", "flèche rouge sur fond noir"},
+    {"Noirblan.Ico", "sablier blanc sur fond noir"},
+    {"Marjau.Ico", "couronne jaune sur fond marron"},
+    {"ViolGri.Ico", "nuage gris sur fond violet"},
+    {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
+}};
+
+} // namespace
+
+std::array<QString, NbPairesParPartie + 1> Partie::tableIcones()
+{
+    std::array<QString, NbPairesParPartie + 1> table;
+    for (std::size_t paire = 0; paire < Faces.size(); ++paire)
+        table[paire] = QString::fromLatin1(Faces[paire].fichier);
+    return table;
+}
+
+QString Partie::description(int paire)
+{
+    return QString::fromUtf8(Faces[paire].description);
+}
+
 void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &placer)
 {
     hasard.reensemencer();
@@ -23,6 +70,7 @@ void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &pla
 void Partie::nouvellePartie()
 {
     m_surPlateau.fill(true);
+    m_dessus.fill(EtatCarte::FaceCachee);
     // decisions.md: moves start at 0.
     m_NbCoups = 0;
 }
@@ -34,11 +82,31 @@ Tour Partie::retourner(int carte)
         return t;
     t.compte = true;
     t.precedente = m_CarteRetournee;
-    if (m_CarteRetournee != AucuneCarte && m_PaireCarte[carte] == m_PaireCarte[m_CarteRetournee]) {
-        t.paire = true;
-        ++m_NbPaires;
+    m_dessus[carte] = EtatCarte::FaceVisible;
+    if (m_CarteRetournee != AucuneCarte) {
+        m_dessus[m_CarteRetournee] = EtatCarte::FaceCachee;
+        if (m_PaireCarte[carte] == m_PaireCarte[m_CarteRetournee]) {
+            t.paire = true;
+            ++m_NbPaires;
+        }
     }
     m_CarteRetournee = static_cast<qint16>(carte);
     ++m_NbCoups;
     return t;
+}
+
+void Partie::appuyer(int carte)
+{
+    if (repond(carte))
+        m_dessus[carte] = EtatCarte::Appuyee;
+}
+
+void Partie::reveler()
+{
+    m_dessus.fill(EtatCarte::FaceVisible);
+}
+
+void Partie::couvrir()
+{
+    m_dessus.fill(EtatCarte::FaceCachee);
 }

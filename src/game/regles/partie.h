@@ -1,8 +1,9 @@
-// The rules of a game of pairs: the deal, turning cards, pairs and the win.
+// The rules of a game of pairs: the deal, every card's state, turning cards, pairs and the win.
 #pragma once
 
 #include "socle/hasard.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -11,6 +12,14 @@ inline constexpr int NbCartes = 40;
 inline constexpr int NbPairesParPartie = NbCartes / 2;
 // The previously turned card before the first turn of a game.
 inline constexpr qint16 AucuneCarte = -1;
+
+// What a card shows, or that it has left the board.
+enum class EtatCarte {
+    FaceCachee,
+    Appuyee, // pressed, its back drawn pushed in
+    FaceVisible,
+    Retiree
+};
 
 // What one completed turn did, in the order the board must show it.
 struct Tour
@@ -31,26 +40,47 @@ public:
     qint16 CarteRetournee() const { return m_CarteRetournee; }
     qint16 NbPaires() const { return m_NbPaires; }
     qint64 NbCoups() const { return m_NbCoups; }
+    EtatCarte etat(int carte) const
+    {
+        return m_surPlateau[carte] ? m_dessus[carte] : EtatCarte::Retiree;
+    }
+    // What the card's picture shows, on the board or not: a card that has left is still turned
+    // with the others, and shows its back again when the next game deals it.
+    EtatCarte dessus(int carte) const { return m_dessus[carte]; }
+    // The face picture file of each pair number, 1 to 20.
+    const std::array<QString, NbPairesParPartie + 1> &TableIcones() const { return m_TableIcones; }
+    // What a screen reader says a pair number's face shows: the shape, then its colours.
+    static QString description(int paire);
 
     // Deals a new board by drawing a card index for every pair number, twice,
     // and drawing again while the index is taken. `placer` hears of each
     // placement in the order of the deal. The move counter is left as it is.
     void distribuer(Hasard &hasard, const std::function<void(int carte, int paire)> &placer);
 
-    // A new game: every card back on the board and the moves counted from 0 again. Its board
-    // is dealt apart, by distribuer, which also runs on its own.
+    // A new game: every card back on the board face down, and the moves counted from 0 again. Its
+    // board is dealt apart, by distribuer, which also runs on its own.
     void nouvellePartie();
 
     // A press or release on the card turned last does nothing.
     bool repond(int carte) const { return carte != m_CarteRetournee; }
 
-    // Completes the turn of `carte` (after its face has been shown) and
-    // says what the board must do. The cards of a pair stay on the board, face up, until the board
-    // hides them: after the win's box and sound for the last pair.
+    // A press on a card that answers: its back is drawn pushed in, whatever it showed.
+    void appuyer(int carte);
+
+    // Completes the turn of `carte`, which shows its face, and says what the board must do: the
+    // card turned before it goes face down, pair or not; the board shows that last, once a pair
+    // has left. The cards of a pair stay on the board until the board hides them: after the win's
+    // box and sound for the last pair.
     Tour retourner(int carte);
+
+    // Every card shows its face, or goes face down, those that left the board too.
+    void reveler();
+    void couvrir();
 
     // `carte` has left the board: the window has hidden it.
     void retirer(int carte) { m_surPlateau[carte] = false; }
+    // Still on the board: shown, answering the mouse, and reached by the keyboard. After the win
+    // no card is, since the last pair leaves right after its box.
     bool surPlateau(int carte) const { return m_surPlateau[carte]; }
 
     static bool estGagnant(int score) { return score == NbPairesParPartie; }
@@ -62,9 +92,13 @@ private:
     // 0 before the first move (decisions.md: moves start at 0), and wide enough that a long
     // session's count only ever rises (decisions.md: the move counter never wraps).
     qint64 m_NbCoups = 0;
+    std::array<EtatCarte, NbCartes> m_dessus{};
     std::array<bool, NbCartes> m_surPlateau = [] {
         std::array<bool, NbCartes> a{};
         a.fill(true);
         return a;
     }();
+    std::array<QString, NbPairesParPartie + 1> m_TableIcones = tableIcones();
+
+    static std::array<QString, NbPairesParPartie + 1> tableIcones();
 };

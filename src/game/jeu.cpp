@@ -4,13 +4,13 @@
 #include "about/aboutbox.h"
 #include "game/afficheur.h"
 #include "game/aide/fenetreaide.h"
-#include "game/cadrefocus.h"
 #include "game/cellule.h"
+#include "game/fichiersjeu.h"
 #include "game/fond.h"
+#include "game/menus.h"
 #include "game/regles/geometrie.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/accessibilite.h"
-#include "plateforme/annonces.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/controles.h"
 #include "plateforme/fenetres.h"
@@ -39,11 +39,6 @@
 namespace {
 
 const QString Titre = QStringLiteral("Paironde v2.0");
-const QString FichierDos = QStringLiteral("CARTE.Ico");
-const QString FichierDosAppuye = QStringLiteral("CARTEC.Ico");
-const QString FichierTexture = QStringLiteral("Paves.Bmp");
-const QString FichierIcone = QStringLiteral("Paironde.Ico");
-const QString FichierSonVictoire = QStringLiteral("Paironde1.Wav");
 
 const QColor Creme(255, 255, 192);
 const QColor GrisFond(192, 192, 192);
@@ -63,40 +58,6 @@ template<typename Objet> Objet *nommer(Objet *objet, const char *nom)
     objet->setObjectName(QLatin1String(nom));
     return objet;
 }
-
-// Each pair number's face: its picture file, and what a screen reader says it shows (the shape,
-// then its colours).
-struct Face
-{
-    const char *fichier;
-    const char *description;
-};
-const std::array<Face, NbPairesParPartie + 1> Faces = {{
-    {"", ""},
-    {"Jaune.Ico", "soleil jaune"},
-    {"Noir.Ico", "carré noir"},
-    {"Bleu.Ico", "goutte bleue"},
-    {"Rougef.Ico", "cœur rouge foncé"},
-    {"Vertf.Ico", "feuille vert foncé"},
-    {"Violetf.Ico", "lune violet foncé"},
-    {"Bleum.Ico", "triangle bleu marine"},
-    {"Bleuf.Ico", "étoile bleu foncé"},
-    {"Gris.Ico", "hexagone gris"},
-    {"Grisc.Ico", "anneau gris clair"},
-    {"Rouge.Ico", "croix rouge"},
-    {"Vert.Ico", "trèfle vert"},
-    {"Noirble.Ico", "losange bleu sur fond noir"},
-    {"VertBla.Ico", "fleur blanche sur fond vert"},
-    {"Vertrou.Ico", "éclair rouge sur fond vert"},
-    {"Noirr.Ico", "flèche rouge sur fond noir"},
-    {"Noirblan.Ico", "sablier blanc sur fond noir"},
-    {"Marjau.Ico", "couronne jaune sur fond marron"},
-    {"ViolGri.Ico", "nuage gris sur fond violet"},
-    {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
-}};
-
-const QString TexteRevelation = QStringLiteral("Toutes les faces sont visibles pour cinq secondes");
-const QString TexteFinRevelation = QStringLiteral("Les cartes sont de nouveau cachées");
 
 } // namespace
 
@@ -120,9 +81,9 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     creerControles();
-    creerMenus();
+    m_menus = new Menus(this);
     ordonnerFocus();
-    creerClavier();
+    m_plateau->creerClavier(this);
 
     // The design places the client area; the menu bar sits above it.
     const int hauteurMenu = menuBar()->sizeHint().height();
@@ -153,7 +114,10 @@ void Jeu::creerControles()
     creerBoutons();
     creerMinuteries();
     creerEtiquettes();
-    creerCartes();
+    m_plateau = new Plateau(
+        m_partie, m_fond, [this] { return controlesDuDessin(); }, m_imagesManquantes);
+    connect(m_plateau, &Plateau::appuyee, this, &Jeu::Carte_MouseDown);
+    connect(m_plateau, &Plateau::relachee, this, &Jeu::Carte_MouseUp);
     // The status panels sit on top of the board, the right one over the left.
     EtatAffichage[0]->raise();
     EtatAffichage[1]->raise();
@@ -236,7 +200,7 @@ void Jeu::creerEtiquettes()
             ? controles::creer<Afficheur>(m_fond, geometrie::Controles, e.nom)
             : controles::creer<QLabel>(m_fond, geometrie::Controles, e.nom);
         l->setProperty("role", QString::fromUtf8(e.role));
-        ecrire(l, QString::fromUtf8(e.legende));
+        Narrateur::ecrire(l, QString::fromUtf8(e.legende));
         l->setFont(polices::police(polices::Famille::MsSansSerif, e.points, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (e.bordure)
@@ -247,19 +211,6 @@ void Jeu::creerEtiquettes()
         *e.controle = l;
     }
     controles::remplir(Label1, Creme);
-}
-
-void Jeu::creerCartes()
-{
-    for (int c = 0; c < NbCartes; ++c) {
-        auto *cellule = new Cellule(c, m_fond);
-        cellule->setObjectName(QStringLiteral("Carte(%1)").arg(c));
-        cellule->setGeometry(geometrie::placeDeCarte(c).enPixels());
-        connect(cellule, &Cellule::appuyee, this, &Jeu::Carte_MouseDown);
-        connect(cellule, &Cellule::relachee, this, &Jeu::Carte_MouseUp);
-        Carte[c] = cellule;
-        decrireCarte(c);
-    }
 }
 
 void Jeu::creerTextesEtat()
@@ -278,7 +229,7 @@ void Jeu::creerTextesEtat()
     }};
     for (const auto &[controle, texte] : textes)
         m_textesEtat.insert(controle, QString::fromUtf8(texte));
-    for (Cellule *c : Carte)
+    for (Cellule *c : m_plateau->cellules())
         m_textesEtat.insert(c, QStringLiteral("Cartes a retourner"));
     // A screen reader gives the controls that take the focus the same words.
     for (QWidget *w :
@@ -297,54 +248,11 @@ void Jeu::suivreLaSouris()
     }
 }
 
-QAction *Jeu::entree(QMenu *menu, const char *nom, const QString &legende,
-                     void (Jeu::*gestionnaire)(), const QKeySequence &raccourci)
-{
-    QAction *action = nommer(menu->addAction(legende), nom);
-    if (!raccourci.isEmpty())
-        action->setShortcut(raccourci);
-    connect(action, &QAction::triggered, this, gestionnaire);
-    return action;
-}
-
-void Jeu::creerMenus()
-{
-    MenuFich = nommer(menuBar()->addMenu(QStringLiteral("&Jeu")), "MenuFich");
-    MenuFichRecom = entree(MenuFich, "MenuFichRecom", QStringLiteral("Recommencer"),
-                           &Jeu::MenuFichRecom_Click, Qt::Key_F2);
-    MenuFichTricher = entree(MenuFich, "MenuFichTricher", QStringLiteral("Trichier"),
-                             &Jeu::MenuFichTricher_Click, Qt::Key_F3);
-    MenuFichiSep3 = nommer(MenuFich->addSeparator(), "MenuFichiSep3");
-    MenuFichiNiv = nommer(MenuFich->addMenu(QStringLiteral("Niveau")), "MenuFichiNiv");
-    MenuFiciNivFac = entree(MenuFichiNiv, "MenuFiciNivFac", QStringLiteral("Facile"),
-                            &Jeu::MenuFiciNivFac_Click);
-    MenuFichiNivDiff = entree(MenuFichiNiv, "MenuFichiNivDiff", QStringLiteral("Difficile"),
-                              &Jeu::MenuFichiNivDiff_Click);
-    MenuFichiNivDiff->setEnabled(false);
-    MenuFichiSep2 = nommer(MenuFich->addSeparator(), "MenuFichiSep2");
-    MenuFichiQuitter = entree(MenuFich, "MenuFichiQuitter", QStringLiteral("Quitter"),
-                              &Jeu::MenuFichiQuitter_Click);
-
-    MenuPoit = nommer(menuBar()->addMenu(QStringLiteral("&?")), "MenuPoit");
-    MenuPoitAProp
-        = entree(MenuPoit, "MenuPoitAProp", QStringLiteral("A propos"), &Jeu::MenuPoitAProp_Click);
-    MenuPoitSep1 = nommer(MenuPoit->addSeparator(), "MenuPoitSep1");
-    // The "F1" is part of the caption; F1 itself is a key of the whole program.
-    MenuPoitAide = entree(MenuPoit, "MenuPoitAide", QStringLiteral("Aide       F1"),
-                          &Jeu::MenuPoitAide_Click);
-    // F1 opens the help from every window of the program, the About and help windows included.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &Jeu::ouvrirAide);
-}
-
 void Jeu::ordonnerFocus()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_fond, Label1, AfficheSco, temps, Coup,
                                                        EtatAffichage[0], EtatAffichage[1]})
         w->setFocusPolicy(Qt::NoFocus);
-    for (Cellule *c : Carte)
-        c->setFocusPolicy(Qt::NoFocus);
     setTabOrder(BoutonNouvPartie, BoutonAide);
     setTabOrder(BoutonAide, Pause);
     setTabOrder(Pause, Option1);
@@ -352,120 +260,32 @@ void Jeu::ordonnerFocus()
     BoutonNouvPartie->setFocus();
 }
 
-void Jeu::creerClavier()
-{
-    // It follows the focus by itself.
-    new CadreFocus(m_fond);
-    for (Cellule *c : Carte) {
-        connect(c, &Cellule::fleche, this, &Jeu::Carte_Fleche);
-        connect(c, &Cellule::sortie, this, &Jeu::quitterPlateau);
-    }
-    auto *f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(f6, &QShortcut::activated, this, &Jeu::basculerPlateau);
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &Jeu::selectionnerMenus);
-}
-
 std::array<QWidget *, 5> Jeu::controlesDuDessin() const
 {
     return {BoutonNouvPartie, BoutonAide, Pause, Option1, Option2};
 }
 
-bool Jeu::surPlateau(int carte) const
-{
-    return !Carte[carte]->isHidden() && Carte[carte]->isEnabled();
-}
-
-void Jeu::basculerPlateau()
-{
-    // decisions.md: the cards take the focus by the keys.
-    if (qobject_cast<const Cellule *>(focusWidget())) {
-        const auto controles = controlesDuDessin();
-        const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
-            && m_focusHorsPlateau->isVisible();
-        QWidget *cible = retour ? m_focusHorsPlateau.data() : controles.front();
-        cible->setFocus(Qt::ShortcutFocusReason);
-        return;
-    }
-    const qint16 derniere = m_partie.CarteRetournee();
-    const auto dansLePlateau = [this](int c) { return surPlateau(c); };
-    const int carte = derniere != AucuneCarte && surPlateau(derniere)
-        ? derniere
-        : clavier::premiere(dansLePlateau);
-    if (carte < 0)
-        return;
-    const auto controles = controlesDuDessin();
-    m_focusHorsPlateau
-        = std::find(controles.begin(), controles.end(), focusWidget()) != controles.end()
-        ? focusWidget()
-        : nullptr;
-    Carte[carte]->setFocus(Qt::ShortcutFocusReason);
-}
-
-void Jeu::Carte_Fleche(int index, clavier::Direction direction)
-{
-    Carte[clavier::voisine(index, direction, [this](int c) { return surPlateau(c); })]->setFocus(
-        Qt::OtherFocusReason);
-}
-
-void Jeu::quitterPlateau(bool versLAvant)
-{
-    // The board stands between the last control of the design's Tab order and the first.
-    const auto controles = controlesDuDessin();
-    const auto peutPrendre = [](QWidget *w) { return w->isEnabled() && w->isVisible(); };
-    QWidget *cible = versLAvant ? *std::find_if(controles.begin(), controles.end(), peutPrendre)
-                                : *std::find_if(controles.rbegin(), controles.rend(), peutPrendre);
-    cible->setFocus(versLAvant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-void Jeu::eloignerFocus(int carte, int autre)
-{
-    // The window's focus, whether the window is active or not.
-    const QWidget *focus = focusWidget();
-    if (focus != Carte[carte] && (autre == AucuneCarte || focus != Carte[autre]))
-        return;
-    const int focalisee = focus == Carte[carte] ? carte : autre;
-    const int suivante = clavier::remplacante(focalisee, [this, carte, autre](int c) {
-        return c != carte && c != autre && surPlateau(c);
-    });
-    if (suivante >= 0)
-        Carte[suivante]->setFocus(Qt::OtherFocusReason);
-    else
-        quitterPlateau(true);
-}
-
-void Jeu::selectionnerMenus()
-{
-    // The menu bar takes the keyboard as for Alt pressed and released alone, and gives it back
-    // on Esc or on the same key again.
-    QWidget *cible = focusWidget() ? focusWidget() : this;
-    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(cible, &relache);
-}
-
 void Jeu::Form_Load(const QString &dossierProgramme)
 {
     fichiers::entrerDans(dossierProgramme);
-    m_fichierAide = fichiers::chemin(QStringLiteral("Paironde.hlp"));
-    for (std::size_t paire = 0; paire < Faces.size(); ++paire)
-        m_TableIcones[paire] = QString::fromLatin1(Faces[paire].fichier);
+    m_fichierAide = fichiers::chemin(fichiersjeu::Aide);
+    // The faces' table, which the design fills here, is the rules' own.
     // The first game shows its count from 0 as well (decisions.md: moves start at 0).
     setCaptionCoup();
     m_chrono.demarrer(m_services.horloge.maintenant());
     Melanger();
 
     // The texture and the icon are among the pictures the box names.
-    if (!m_fond->chargerTexture(FichierTexture, &m_tropDeFichiers))
-        m_imagesManquantes.append(FichierTexture);
-    const QPixmap icone = images::charger(FichierIcone, 1, &m_tropDeFichiers);
+    bool *tropDeFichiers = &m_imagesManquantes.tropDeFichiers;
+    if (!m_fond->chargerTexture(fichiersjeu::Texture, tropDeFichiers))
+        m_imagesManquantes.noter(fichiersjeu::Texture);
+    const QPixmap icone = images::charger(fichiersjeu::Icone, 1, tropDeFichiers);
     if (icone.isNull())
-        m_imagesManquantes.append(FichierIcone);
+        m_imagesManquantes.noter(fichiersjeu::Icone);
     setWindowIcon(fenetres::iconeProgramme(icone));
-    if (images::charger(FichierDosAppuye, 1, &m_tropDeFichiers).isNull())
-        m_imagesManquantes.append(FichierDosAppuye);
-    if (!m_imagesManquantes.isEmpty())
+    if (images::charger(fichiersjeu::DosAppuye, 1, tropDeFichiers).isNull())
+        m_imagesManquantes.noter(fichiersjeu::DosAppuye);
+    if (!m_imagesManquantes.fichiers.isEmpty())
         QTimer::singleShot(0, this, &Jeu::signalerImagesManquantes);
 }
 
@@ -482,7 +302,7 @@ void Jeu::signalerImagesManquantes()
     }
     // Out of descriptors the pictures are there all the same: "introuvables" would send the
     // player looking for them.
-    const QString cause = m_tropDeFichiers
+    const QString cause = m_imagesManquantes.tropDeFichiers
         ? QStringLiteral("Le système ne laisse pas le jeu ouvrir assez de "
                          "fichiers pour lire ces images")
         : QStringLiteral("Ces images du jeu sont introuvables ou illisibles");
@@ -490,128 +310,67 @@ void Jeu::signalerImagesManquantes()
         cause
             + QStringLiteral(" :\n\n%1\n\nLe jeu les remplace par des dessins simples et reste "
                              "jouable.")
-                  .arg(m_imagesManquantes.join(QLatin1Char('\n'))),
+                  .arg(m_imagesManquantes.fichiers.join(QLatin1Char('\n'))),
         BoiteMessage::Information, Titre);
-}
-
-QString Jeu::faceDe(int carte) const
-{
-    return m_TableIcones[m_partie.PaireCarte(carte)];
-}
-
-void Jeu::mettreImage(int carte, const QString &fichier, bool decrire)
-{
-    Cellule::Remplacant remplacant = Cellule::Remplacant::Face;
-    if (fichier == FichierDos)
-        remplacant = Cellule::Remplacant::Dos;
-    else if (fichier == FichierDosAppuye)
-        remplacant = Cellule::Remplacant::DosAppuye;
-    if (!Carte[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte),
-                                    &m_tropDeFichiers)
-        && !m_imagesManquantes.contains(fichier))
-        m_imagesManquantes.append(fichier);
-    if (decrire)
-        decrireCarte(carte);
-}
-
-void Jeu::decrireCarte(int carte)
-{
-    const geometrie::Case k = geometrie::caseDeCarte(carte);
-    QString etat;
-    if (!m_partie.surPlateau(carte))
-        etat = QStringLiteral("retirée du plateau");
-    else if (Carte[carte]->fichier().isEmpty() || Carte[carte]->fichier() == FichierDos
-             || Carte[carte]->fichier() == FichierDosAppuye)
-        etat = QStringLiteral("face cachée");
-    else
-        etat = QString::fromUtf8(Faces[m_partie.PaireCarte(carte)].description);
-    const QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
-                            .arg(k.rangee + 1)
-                            .arg(k.colonne + 1)
-                            .arg(etat);
-    // Each change is news to a screen reader; a name written again is not.
-    if (Carte[carte]->accessibleName() != nom)
-        Carte[carte]->setAccessibleName(nom);
-}
-
-void Jeu::ecrire(QLabel *etiquette, const QString &texte)
-{
-    const QString role = etiquette->property("role").toString();
-    const QString nom = role.isEmpty() ? QString() : role + QStringLiteral(" : ") + texte;
-    // The clock ticks every 900 ms and its text changes once a second: a tick that changes
-    // nothing repaints nothing and tells a screen reader nothing.
-    if (etiquette->text() == texte && etiquette->accessibleName() == nom)
-        return;
-    etiquette->setText(texte);
-    if (!nom.isEmpty())
-        etiquette->setAccessibleName(nom);
 }
 
 void Jeu::Melanger()
 {
     // The faces of the deal are covered before anything is drawn: a screen reader is not told
     // them, nor flooded with forty names that nobody saw.
-    m_partie.distribuer(m_services.hasard, [this](int carte, int paire) {
-        mettreImage(carte, m_TableIcones[paire], false);
-    });
+    m_partie.distribuer(m_services.hasard, [this](int carte, int) { m_plateau->poserFace(carte); });
     Couvrir();
     setCaptionAfficheSco(QStringLiteral("0"));
 }
 
 void Jeu::Affiche()
 {
-    for (int c = 0; c < NbCartes; ++c)
-        mettreImage(c, faceDe(c));
+    m_partie.reveler();
+    m_plateau->montrerTout();
 }
 
 void Jeu::Couvrir()
 {
-    for (int c = 0; c < NbCartes; ++c)
-        mettreImage(c, FichierDos);
+    m_partie.couvrir();
+    m_plateau->montrerTout();
 }
 
 void Jeu::Carte_MouseDown(int index)
 {
     if (!m_partie.repond(index))
         return;
-    mettreImage(index, FichierDosAppuye);
+    m_partie.appuyer(index);
+    m_plateau->montrer(index);
 }
 
 void Jeu::Carte_MouseUp(int index)
 {
     if (!m_partie.repond(index))
         return;
-    mettreImage(index, faceDe(index), false);
     const Tour tour = m_partie.retourner(index);
-    const QString face = QString::fromUtf8(Faces[m_partie.PaireCarte(index)].description);
     if (!tour.paire) {
-        decrireCarte(index);
-        // Where Qt tells a reader the focused card's new name, the face is in it.
-        if (!Carte[index]->hasFocus() || !annonces::nomDuFocusDit())
-            annonces::annoncer(this, face);
+        m_plateau->montrer(index);
+        m_narrateur.carteRetournee(m_partie, index, m_plateau->aLeFocus(index));
     } else {
-        // The card leaves at once: its face is said with the pair, never in its name.
-        annonces::annoncer(this, face);
-        annonces::annoncer(this,
-                           QStringLiteral("Paire trouvée. Score : %1").arg(m_partie.NbPaires()));
+        // Face up behind the win's box, if it comes; named only once it has left.
+        m_plateau->dessiner(index);
+        m_narrateur.paireTrouvee(m_partie, index);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         // After the win's box, if it came: a focus that moved before it would be read between
         // the box's title and its text.
-        eloignerFocus(index, tour.precedente);
+        m_plateau->eloignerFocus(index, tour.precedente);
         m_partie.retirer(index);
         m_partie.retirer(tour.precedente);
-        Carte[index]->hide();
-        Carte[tour.precedente]->hide();
-        decrireCarte(index);
+        m_plateau->placer(index);
     }
     if (tour.precedente != AucuneCarte)
-        mettreImage(tour.precedente, FichierDos);
+        m_plateau->montrer(tour.precedente);
     setCaptionCoup();
 }
 
 void Jeu::setCaptionAfficheSco(const QString &texte)
 {
-    ecrire(AfficheSco, texte);
+    Narrateur::ecrire(AfficheSco, texte);
     AfficheSco_Change();
 }
 
@@ -624,6 +383,7 @@ void Jeu::setCaptionCoup()
 
 void Jeu::AfficheSco_Change()
 {
+    // The design decides the win from the score's caption, not from the rules' count.
     if (!Partie::estGagnant(AfficheSco->text().toInt()))
         return;
     // The player reads the box while the sound's devices get ready.
@@ -631,13 +391,12 @@ void Jeu::AfficheSco_Change()
     m_services.boite.afficher(
         QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
         BoiteMessage::OkSeul, QStringLiteral("Bravo !"));
-    m_services.media.FichierMedia = fichiers::chemin(FichierSonVictoire);
+    m_services.media.FichierMedia = fichiers::chemin(fichiersjeu::SonVictoire);
     m_services.media.JouerFichier();
     // No card takes the focus any more: it goes where it goes when the last pair leaves.
-    if (qobject_cast<const Cellule *>(focusWidget()))
-        quitterPlateau(true);
-    for (Cellule *c : Carte)
-        c->setEnabled(false);
+    if (m_plateau->aLeFocus())
+        m_plateau->quitter(true);
+    m_plateau->activer(false);
     Minuterie4->stop();
     m_chrono.arreter();
     m_triche.victoire();
@@ -646,7 +405,8 @@ void Jeu::AfficheSco_Change()
 
 void Jeu::Minuterie4_Timer()
 {
-    ecrire(temps, Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
+    Narrateur::ecrire(temps,
+                      Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
 }
 
 void Jeu::Pause_Click()
@@ -672,7 +432,7 @@ Niveau Jeu::niveau() const
 void Jeu::appliquerTriche()
 {
     BoutonAide->setEnabled(m_triche.boutonActif());
-    MenuFichTricher->setEnabled(m_triche.menuActif());
+    m_menus->MenuFichTricher->setEnabled(m_triche.menuActif());
 }
 
 void Jeu::BoutonAide_Click()
@@ -681,7 +441,7 @@ void Jeu::BoutonAide_Click()
     case Triche::Effet::Reveler:
         appliquerTriche();
         Affiche();
-        annonces::annoncer(this, TexteRevelation);
+        m_narrateur.revelation();
         break;
     case Triche::Effet::Rien:
         appliquerTriche();
@@ -698,14 +458,14 @@ void Jeu::MenuFichTricher_Click()
     m_triche.cliquerMenu();
     appliquerTriche();
     Affiche();
-    annonces::annoncer(this, TexteRevelation);
+    m_narrateur.revelation();
 }
 
 void Jeu::Timer1_Timer()
 {
     Couvrir();
     m_triche.finRevelation();
-    annonces::annoncer(this, TexteFinRevelation);
+    m_narrateur.finRevelation();
 }
 
 void Jeu::Timer2_Timer()
@@ -748,15 +508,11 @@ void Jeu::nouvellePartie()
                                   BoiteMessage::OuiNonAnnuler, QStringLiteral("Attention"))
         != BoiteMessage::Oui)
         return;
-    for (Cellule *c : Carte)
-        c->setEnabled(true);
+    m_plateau->activer(true);
     Minuterie4->start();
     Melanger();
     m_partie.nouvellePartie();
-    for (Cellule *c : Carte) {
-        c->show();
-        decrireCarte(c->index());
-    }
+    m_plateau->montrerTout();
     setCaptionCoup();
     // decisions.md: a new game clears the pause box.
     Pause->setChecked(false);
@@ -764,7 +520,7 @@ void Jeu::nouvellePartie()
     // decisions.md: a new game gives the cheat back.
     m_triche.nouvellePartie();
     appliquerTriche();
-    annonces::annoncer(this, QStringLiteral("Nouvelle partie"), annonces::ApresLeFlot);
+    m_narrateur.nouvellePartie();
 }
 
 void Jeu::MenuFichiQuitter_Click()
@@ -827,9 +583,10 @@ void Jeu::MenuPoitAProp_Click()
 
 void Jeu::Form_MouseMove()
 {
-    ecrire(EtatAffichage[0], Titre);
-    ecrire(EtatAffichage[1],
-           QLocale::system().toString(m_services.horloge.heureDuJour(), QLocale::ShortFormat));
+    Narrateur::ecrire(EtatAffichage[0], Titre);
+    Narrateur::ecrire(
+        EtatAffichage[1],
+        QLocale::system().toString(m_services.horloge.heureDuJour(), QLocale::ShortFormat));
 }
 
 bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
@@ -844,7 +601,7 @@ bool Jeu::eventFilter(QObject *objet, QEvent *evenement)
         } else if (const auto texte = m_textesEtat.constFind(objet); texte != m_textesEtat.cend()) {
             // A disabled control takes no input: the move is the background's, beneath it.
             if (static_cast<const QWidget *>(objet)->isEnabled())
-                ecrire(EtatAffichage[0], *texte);
+                Narrateur::ecrire(EtatAffichage[0], *texte);
             else
                 Form_MouseMove();
         }

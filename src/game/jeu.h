@@ -1,9 +1,11 @@
-// The main window: the board, its controls and menus, and one handler per control event.
+// The main window: the design's controls and timers, and one handler per control event. The
+// board, the menus and what a screen reader is told are classes of their own beside it.
 #pragma once
 
 #include "game/aide/fenetreaide.h"
+#include "game/narrateur.h"
+#include "game/plateau.h"
 #include "game/regles/chronometre.h"
-#include "game/regles/clavier.h"
 #include "game/regles/partie.h"
 #include "game/regles/triche.h"
 
@@ -15,16 +17,13 @@
 
 class AboutBox;
 class BoiteMessage;
-class Cellule;
 class Fond;
 class Hasard;
 class Horloge;
 class LecteurMedia;
-class QAction;
+class Menus;
 class QCheckBox;
-class QKeySequence;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -49,7 +48,10 @@ public:
     const Triche &triche() const { return m_triche; }
     const Chronometre &chronometre() const { return m_chrono; }
     // The face picture file of each pair number, 1 to 20.
-    const std::array<QString, NbPairesParPartie + 1> &TableIcones() const { return m_TableIcones; }
+    const std::array<QString, NbPairesParPartie + 1> &TableIcones() const
+    {
+        return m_partie.TableIcones();
+    }
     QString fichierAide() const { return m_fichierAide; }
     FenetreAide *fenetreAide() const { return m_aide; }
 
@@ -75,6 +77,8 @@ public slots:
     void MenuFichiQuitter_Click();
     void MenuPoitAide_Click();
     void MenuPoitAProp_Click();
+    // F1, from any window of the program.
+    void ouvrirAide();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -89,58 +93,32 @@ private:
     void creerBoutons();
     void creerMinuteries();
     void creerEtiquettes();
-    void creerCartes();
     // What the status line says while the mouse is over each control.
     void creerTextesEtat();
     void suivreLaSouris();
-    void creerMenus();
-    // A menu entry whose clicks reach `gestionnaire`.
-    QAction *entree(QMenu *menu, const char *nom, const QString &legende,
-                    void (Jeu::*gestionnaire)(), const QKeySequence &raccourci = {});
     void ordonnerFocus();
-    // The keyboard on the board: F6 between the board and the design's controls, the arrows
-    // between its cards, Tab back to the controls; F10 for the menus.
-    void creerClavier();
-    void basculerPlateau();
-    void Carte_Fleche(int index, clavier::Direction direction);
-    void quitterPlateau(bool versLAvant);
-    // Before the pair of `carte` and `autre` leaves the board: a card of it that has the focus
-    // gives it to the next card left on the board.
-    void eloignerFocus(int carte, int autre);
-    void selectionnerMenus();
-    // Still on the board as the window shows it, and answering.
-    bool surPlateau(int carte) const;
     // The controls of the design's Tab order, in that order.
     std::array<QWidget *, 5> controlesDuDessin() const;
     void nouvellePartie();
-    void ouvrirAide();
     void signalerImagesManquantes();
     void setCaptionAfficheSco(const QString &texte);
     void setCaptionCoup();
     void appliquerTriche();
+    // The level as the option buttons show it: the design reads it from them.
     Niveau niveau() const;
-    // Puts a picture file into a card, noting the files that cannot be read.
-    void mettreImage(int carte, const QString &fichier, bool decrire = true);
-    QString faceDe(int carte) const;
-    // What a screen reader says of a card: its place, and what it shows or that it has left.
-    void decrireCarte(int carte);
-    // Writes a value label's caption, and the name a screen reader gives it.
-    static void ecrire(QLabel *etiquette, const QString &texte);
 
     ServicesJeu m_services;
     Partie m_partie;
     Chronometre m_chrono;
     Triche m_triche;
-    std::array<QString, NbPairesParPartie + 1> m_TableIcones;
+    Narrateur m_narrateur{this};
     QString m_fichierAide;
-    QStringList m_imagesManquantes;
-    // Some of them could not be read because the system let the program open no more files.
-    bool m_tropDeFichiers = false;
+    ImagesManquantes m_imagesManquantes;
     QHash<const QObject *, QString> m_textesEtat;
     QPointer<FenetreAide> m_aide;
     QPointer<AboutBox> m_aPropos;
-    // The control F6 took the focus from, to which F6 gives it back.
-    QPointer<QWidget> m_focusHorsPlateau;
+    Plateau *m_plateau = nullptr;
+    Menus *m_menus = nullptr;
 
     // The controls, named as on the window's design.
     Fond *m_fond = nullptr;
@@ -157,19 +135,4 @@ private:
     QLabel *AfficheSco = nullptr;
     QLabel *temps = nullptr;
     QLabel *Coup = nullptr;
-    std::array<Cellule *, NbCartes> Carte{};
-
-    QMenu *MenuFich = nullptr;
-    QAction *MenuFichRecom = nullptr;
-    QAction *MenuFichTricher = nullptr;
-    QAction *MenuFichiSep3 = nullptr;
-    QMenu *MenuFichiNiv = nullptr;
-    QAction *MenuFiciNivFac = nullptr;
-    QAction *MenuFichiNivDiff = nullptr;
-    QAction *MenuFichiSep2 = nullptr;
-    QAction *MenuFichiQuitter = nullptr;
-    QMenu *MenuPoit = nullptr;
-    QAction *MenuPoitAProp = nullptr;
-    QAction *MenuPoitSep1 = nullptr;
-    QAction *MenuPoitAide = nullptr;
 };

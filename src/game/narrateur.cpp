@@ -1,0 +1,73 @@
+// What the main window tells a screen reader.
+#include "game/narrateur.h"
+
+#include "game/regles/geometrie.h"
+#include "plateforme/annonces.h"
+
+#include <QLabel>
+
+void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule)
+{
+    const geometrie::Case k = geometrie::caseDeCarte(carte);
+    QString etat;
+    switch (partie.etat(carte)) {
+    case EtatCarte::Retiree:
+        etat = QStringLiteral("retirée du plateau");
+        break;
+    case EtatCarte::FaceCachee:
+    case EtatCarte::Appuyee:
+        etat = QStringLiteral("face cachée");
+        break;
+    case EtatCarte::FaceVisible:
+        etat = Partie::description(partie.PaireCarte(carte));
+        break;
+    }
+    const QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
+                            .arg(k.rangee + 1)
+                            .arg(k.colonne + 1)
+                            .arg(etat);
+    if (cellule->accessibleName() != nom)
+        cellule->setAccessibleName(nom);
+}
+
+void Narrateur::ecrire(QLabel *etiquette, const QString &texte)
+{
+    const QString role = etiquette->property("role").toString();
+    const QString nom = role.isEmpty() ? QString() : role + QStringLiteral(" : ") + texte;
+    // The clock ticks every 900 ms and its text changes once a second: a tick that changes
+    // nothing repaints nothing and tells a screen reader nothing.
+    if (etiquette->text() == texte && etiquette->accessibleName() == nom)
+        return;
+    etiquette->setText(texte);
+    if (!nom.isEmpty())
+        etiquette->setAccessibleName(nom);
+}
+
+void Narrateur::carteRetournee(const Partie &partie, int carte, bool aLeFocus) const
+{
+    if (!aLeFocus || !annonces::nomDuFocusDit())
+        annonces::annoncer(m_fenetre, Partie::description(partie.PaireCarte(carte)));
+}
+
+void Narrateur::paireTrouvee(const Partie &partie, int carte) const
+{
+    annonces::annoncer(m_fenetre, Partie::description(partie.PaireCarte(carte)));
+    annonces::annoncer(m_fenetre,
+                       QStringLiteral("Paire trouvée. Score : %1").arg(partie.NbPaires()));
+}
+
+void Narrateur::revelation() const
+{
+    annonces::annoncer(m_fenetre,
+                       QStringLiteral("Toutes les faces sont visibles pour cinq secondes"));
+}
+
+void Narrateur::finRevelation() const
+{
+    annonces::annoncer(m_fenetre, QStringLiteral("Les cartes sont de nouveau cachées"));
+}
+
+void Narrateur::nouvellePartie() const
+{
+    annonces::annoncer(m_fenetre, QStringLiteral("Nouvelle partie"), annonces::ApresLeFlot);
+}

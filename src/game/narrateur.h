@@ -1,0 +1,36 @@
+// What the main window tells a screen reader: each card's name from its state in the rules, the
+// news of what changes without the focus moving, and the names of the value labels.
+#pragma once
+
+#include "game/regles/partie.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+class Narrateur
+{
+public:
+    // The news is said in `fenetre`.
+    explicit Narrateur(QWidget *fenetre) : m_fenetre(fenetre) {}
+
+    // Renames `cellule` after its card: its place, and what it shows or that it has left. A
+    // name written again is no news to a reader, so an unchanged one is left alone.
+    static void decrireCarte(const Partie &partie, int carte, QWidget *cellule);
+    // Writes a value label's caption, and the name a screen reader gives it.
+    static void ecrire(QLabel *etiquette, const QString &texte);
+
+    // A card turned that makes no pair: its face, unless the reader hears it already in the
+    // new name of the card that has the focus.
+    void carteRetournee(const Partie &partie, int carte, bool aLeFocus) const;
+    // The card that makes a pair leaves at once: its face is said with the pair, never in its
+    // name.
+    void paireTrouvee(const Partie &partie, int carte) const;
+    void revelation() const;
+    void finRevelation() const;
+    void nouvellePartie() const;
+
+private:
+    QWidget *m_fenetre;
+};

@@ -1,0 +1,175 @@
+// The board's cells, focus and pictures.
+#include "game/plateau.h"
+
+#include "game/cadrefocus.h"
+#include "game/cellule.h"
+#include "game/fichiersjeu.h"
+#include "game/narrateur.h"
+#include "game/regles/geometrie.h"
+
+#include <QShortcut>
+#include <algorithm>
+
+void ImagesManquantes::noter(const QString &fichier)
+{
+    if (!fichiers.contains(fichier))
+        fichiers.append(fichier);
+}
+
+Plateau::Plateau(const Partie &partie, QWidget *fond, Controles controles,
+                 ImagesManquantes &manquantes)
+    : QObject(fond), m_partie(partie), m_fond(fond), m_controles(std::move(controles)),
+      m_manquantes(manquantes)
+{
+    for (int c = 0; c < NbCartes; ++c) {
+        auto *cellule = new Cellule(c, m_fond);
+        cellule->setObjectName(QStringLiteral("Carte(%1)").arg(c));
+        cellule->setGeometry(geometrie::placeDeCarte(c).enPixels());
+        cellule->setFocusPolicy(Qt::NoFocus);
+        connect(cellule, &Cellule::appuyee, this, &Plateau::appuyee);
+        connect(cellule, &Cellule::relachee, this, &Plateau::relachee);
+        m_cellules[c] = cellule;
+        Narrateur::decrireCarte(m_partie, c, cellule);
+    }
+}
+
+void Plateau::creerClavier(QWidget *fenetre)
+{
+    // It follows the focus by itself.
+    new CadreFocus(m_fond);
+    for (Cellule *c : m_cellules) {
+        connect(c, &Cellule::fleche, this, &Plateau::deplacer);
+        connect(c, &Cellule::sortie, this, &Plateau::quitter);
+    }
+    auto *f6 = new QShortcut(QKeySequence(Qt::Key_F6), fenetre);
+    connect(f6, &QShortcut::activated, this, &Plateau::basculer);
+}
+
+void Plateau::mettreImage(int carte, const QString &fichier)
+{
+    Cellule::Remplacant remplacant = Cellule::Remplacant::Face;
+    if (fichier == fichiersjeu::Dos)
+        remplacant = Cellule::Remplacant::Dos;
+    else if (fichier == fichiersjeu::DosAppuye)
+        remplacant = Cellule::Remplacant::DosAppuye;
+    if (!m_cellules[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte),
+                                         &m_manquantes.tropDeFichiers))
+        m_manquantes.noter(fichier);
+}
+
+void Plateau::poserFace(int carte)
+{
+    mettreImage(carte, m_partie.TableIcones()[m_partie.PaireCarte(carte)]);
+}
+
+void Plateau::dessiner(int carte)
+{
+    switch (m_partie.dessus(carte)) {
+    case EtatCarte::FaceCachee:
+    case EtatCarte::Retiree:
+        mettreImage(carte, fichiersjeu::Dos);
+        break;
+    case EtatCarte::Appuyee:
+        mettreImage(carte, fichiersjeu::DosAppuye);
+        break;
+    case EtatCarte::FaceVisible:
+        poserFace(carte);
+        break;
+    }
+}
+
+void Plateau::placer(int carte)
+{
+    Cellule *cellule = m_cellules[carte];
+    if (cellule->isHidden() == m_partie.surPlateau(carte))
+        cellule->setVisible(m_partie.surPlateau(carte));
+    Narrateur::decrireCarte(m_partie, carte, cellule);
+}
+
+void Plateau::montrer(int carte)
+{
+    dessiner(carte);
+    placer(carte);
+}
+
+void Plateau::montrerTout()
+{
+    for (int c = 0; c < NbCartes; ++c)
+        montrer(c);
+}
+
+void Plateau::activer(bool actif)
+{
+    for (Cellule *c : m_cellules)
+        c->setEnabled(actif);
+}
+
+const QWidget *Plateau::focus() const
+{
+    return m_fond->window()->focusWidget();
+}
+
+bool Plateau::aLeFocus(int carte) const
+{
+    return focus() == m_cellules[carte];
+}
+
+bool Plateau::aLeFocus() const
+{
+    return qobject_cast<const Cellule *>(focus()) != nullptr;
+}
+
+void Plateau::basculer()
+{
+    // decisions.md: the cards take the focus by the keys.
+    QWidget *fenetre = m_fond->window();
+    const auto controles = m_controles();
+    if (aLeFocus()) {
+        const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
+            && m_focusHorsPlateau->isVisible();
+        QWidget *cible = retour ? m_focusHorsPlateau.data() : controles.front();
+        cible->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    const qint16 derniere = m_partie.CarteRetournee();
+    const auto dansLePlateau = [this](int c) { return m_partie.surPlateau(c); };
+    const int carte = derniere != AucuneCarte && m_partie.surPlateau(derniere)
+        ? derniere
+        : clavier::premiere(dansLePlateau);
+    if (carte < 0)
+        return;
+    QWidget *avant = fenetre->focusWidget();
+    m_focusHorsPlateau
+        = std::find(controles.begin(), controles.end(), avant) != controles.end() ? avant : nullptr;
+    m_cellules[carte]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Plateau::deplacer(int carte, clavier::Direction direction)
+{
+    m_cellules[clavier::voisine(carte, direction, [this](int c) { return m_partie.surPlateau(c); })]
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+void Plateau::quitter(bool versLAvant)
+{
+    // The board stands between the last control of the design's Tab order and the first.
+    const auto controles = m_controles();
+    const auto peutPrendre = [](QWidget *w) { return w->isEnabled() && w->isVisible(); };
+    QWidget *cible = versLAvant ? *std::find_if(controles.begin(), controles.end(), peutPrendre)
+                                : *std::find_if(controles.rbegin(), controles.rend(), peutPrendre);
+    cible->setFocus(versLAvant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Plateau::eloignerFocus(int carte, int autre)
+{
+    if (!aLeFocus(carte) && (autre == AucuneCarte || !aLeFocus(autre)))
+        return;
+    const int focalisee = aLeFocus(carte) ? carte : autre;
+    const int suivante = clavier::remplacante(focalisee, [this, carte, autre](int c) {
+        return c != carte && c != autre && m_partie.surPlateau(c);
+    });
+    if (suivante >= 0)
+        m_cellules[suivante]->setFocus(Qt::OtherFocusReason);
+    else
+        quitter(true);
+}

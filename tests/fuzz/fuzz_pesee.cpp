@@ -5,7 +5,6 @@
 // Input: the bytes of a help file.
 #include "game/aide/pesee.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringDecoder>
@@ -14,13 +13,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace {
 
 // Far more than any text the weigher lets through takes on the slowest machine the tests run on,
-// far less than the minutes of the texts it is there to refuse.
+// far less than the minutes of the texts it is there to refuse. Counted in the processor time of
+// the thread that lays the text out: on a machine busy with other tests, the time spent waiting
+// for a processor is not Qt's.
 constexpr qint64 DelaiMaxMs = 3000;
+
+qint64 tempsProcesseurMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 // The help window's width, less its borders.
 constexpr qreal LargeurPage = 540;
 
@@ -43,15 +52,16 @@ protected:
 // a text it should have refused.
 void temoigner(const std::function<void(QTextDocument &)> &lire, const char *quoi)
 {
-    QElapsedTimer chrono;
-    chrono.start();
+    const qint64 debut = tempsProcesseurMs();
     Document document;
     lire(document);
     document.setTextWidth(LargeurPage);
     document.size();
-    if (chrono.elapsed() > DelaiMaxMs) {
-        std::fprintf(stderr, "broken rule: Qt took %lld ms to lay out %s the weigher let through\n",
-                     static_cast<long long>(chrono.elapsed()), quoi);
+    if (const qint64 duree = tempsProcesseurMs() - debut; duree > DelaiMaxMs) {
+        std::fprintf(stderr,
+                     "broken rule: Qt took %lld ms of processor time to lay out %s the weigher let "
+                     "through\n",
+                     static_cast<long long>(duree), quoi);
         std::abort();
     }
 }

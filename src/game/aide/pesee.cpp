@@ -35,7 +35,11 @@ private:
 };
 
 // The weight of an HTML help text, taken before Qt reads it. The text is cut into tags and the tags
-// into a tree exactly as Qt's HTML reader does, without building any of it.
+// into a tree exactly as Qt's HTML reader does, without building any of it: QTextHtmlParser
+// (src/gui/text/qtexthtmlparser.cpp) for the tags, their words and the climb out of elements, and
+// QTextHtmlImporter (src/gui/text/qtextdocumentfragment.cpp) for the tables, as both stand in Qt
+// 6.4, whose limits the numbers in pesee.h were measured on; the fuzz test holds Qt's own document
+// to them with the Qt of each release it runs on.
 class Pesee
 {
 public:

@@ -81,7 +81,7 @@ Jeu::Jeu(ServicesJeu services, const QString &dossierProgramme, QWidget *parent)
     fenetres::refuserEtats(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     creerControles();
-    m_menus = new Menus(this);
+    creerMenus();
     ordonnerFocus();
     m_plateau->creerClavier(this);
 
@@ -246,6 +246,23 @@ void Jeu::suivreLaSouris()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+}
+
+void Jeu::creerMenus()
+{
+    m_menus = new Menus(this);
+    const std::array<std::pair<QAction *, void (Jeu::*)()>, 7> gestionnaires{{
+        {m_menus->MenuFichRecom, &Jeu::MenuFichRecom_Click},
+        {m_menus->MenuFichTricher, &Jeu::MenuFichTricher_Click},
+        {m_menus->MenuFiciNivFac, &Jeu::MenuFiciNivFac_Click},
+        {m_menus->MenuFichiNivDiff, &Jeu::MenuFichiNivDiff_Click},
+        {m_menus->MenuFichiQuitter, &Jeu::MenuFichiQuitter_Click},
+        {m_menus->MenuPoitAProp, &Jeu::MenuPoitAProp_Click},
+        {m_menus->MenuPoitAide, &Jeu::MenuPoitAide_Click},
+    }};
+    for (const auto &[action, gestionnaire] : gestionnaires)
+        connect(action, &QAction::triggered, this, gestionnaire);
+    connect(m_menus, &Menus::aideDemandee, this, &Jeu::ouvrirAide);
 }
 
 void Jeu::ordonnerFocus()

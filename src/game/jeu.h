@@ -77,8 +77,6 @@ public slots:
     void MenuFichiQuitter_Click();
     void MenuPoitAide_Click();
     void MenuPoitAProp_Click();
-    // F1, from any window of the program.
-    void ouvrirAide();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -93,6 +91,8 @@ private:
     void creerBoutons();
     void creerMinuteries();
     void creerEtiquettes();
+    // The menu bar, each entry connected to its handler.
+    void creerMenus();
     // What the status line says while the mouse is over each control.
     void creerTextesEtat();
     void suivreLaSouris();
@@ -100,6 +100,7 @@ private:
     // The controls of the design's Tab order, in that order.
     std::array<QWidget *, 5> controlesDuDessin() const;
     void nouvellePartie();
+    void ouvrirAide();
     void signalerImagesManquantes();
     void setCaptionAfficheSco(const QString &texte);
     void setCaptionCoup();

@@ -1,20 +1,20 @@
-// The main window's menu bar as designed, and the keys of the whole program: each entry's clicks
-// reach the window's handler of the same name.
+// The main window's menu bar as designed, and the keys of the whole program. The window connects
+// each entry to its handler of the same name.
 #pragma once
 
 #include <QObject>
 
-class Jeu;
 class QAction;
 class QKeySequence;
+class QMainWindow;
 class QMenu;
 
 class Menus : public QObject
 {
     Q_OBJECT
 public:
-    // Fills `jeu`'s menu bar.
-    explicit Menus(Jeu *jeu);
+    // Fills `fenetre`'s menu bar.
+    explicit Menus(QMainWindow *fenetre);
 
     // The entries, named as on the window's design.
     QMenu *MenuFich = nullptr;
@@ -31,12 +31,13 @@ public:
     QAction *MenuPoitSep1 = nullptr;
     QAction *MenuPoitAide = nullptr;
 
+signals:
+    // F1, from every window of the program, the About and help windows included.
+    void aideDemandee();
+
 private:
-    // A menu entry whose clicks reach `gestionnaire`.
-    QAction *entree(QMenu *menu, const char *nom, const QString &legende,
-                    void (Jeu::*gestionnaire)(), const QKeySequence &raccourci);
     // F10: the menu bar takes the keyboard as for Alt pressed and released alone.
     void selectionner();
 
-    Jeu *m_jeu;
+    QMainWindow *m_fenetre;
 };

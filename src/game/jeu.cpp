@@ -115,7 +115,7 @@ void Jeu::creerControles()
     creerMinuteries();
     creerEtiquettes();
     m_plateau = new Plateau(
-        m_partie, m_fond, [this] { return controlesDuDessin(); }, m_imagesManquantes);
+        m_partie, m_fond, [this] { return controlesDuDessin(); }, m_imagesManquantes, m_narrateur);
     connect(m_plateau, &Plateau::appuyee, this, &Jeu::Carte_MouseDown);
     connect(m_plateau, &Plateau::relachee, this, &Jeu::Carte_MouseUp);
     // The status panels sit on top of the board, the right one over the left.
@@ -263,6 +263,8 @@ void Jeu::creerMenus()
     for (const auto &[action, gestionnaire] : gestionnaires)
         connect(action, &QAction::triggered, this, gestionnaire);
     connect(m_menus, &Menus::aideDemandee, this, &Jeu::ouvrirAide);
+    connect(m_menus, &Menus::etatDemande, this, &Jeu::direEtat);
+    connect(m_menus, &Menus::inconnueDemandee, m_plateau, &Plateau::allerAUneInconnue);
 }
 
 void Jeu::ordonnerFocus()
@@ -362,8 +364,10 @@ void Jeu::Carte_MouseDown(int index)
 
 void Jeu::Carte_MouseUp(int index)
 {
-    if (!m_partie.repond(index))
+    if (!m_partie.repond(index)) {
+        m_narrateur.dejaRetournee();
         return;
+    }
     const Tour tour = m_partie.retourner(index);
     if (!tour.paire) {
         m_plateau->montrer(index);
@@ -454,11 +458,15 @@ void Jeu::appliquerTriche()
 
 void Jeu::BoutonAide_Click()
 {
+    const bool avaitLeFocus = BoutonAide->hasFocus();
     switch (m_triche.cliquerBouton(niveau())) {
     case Triche::Effet::Reveler:
         appliquerTriche();
         Affiche();
         m_narrateur.revelation();
+        // The button turned off under the focus, which Qt gave to the next control.
+        if (avaitLeFocus)
+            m_narrateur.focusDeplace(focusWidget());
         break;
     case Triche::Effet::Rien:
         appliquerTriche();
@@ -538,6 +546,14 @@ void Jeu::nouvellePartie()
     m_triche.nouvellePartie();
     appliquerTriche();
     m_narrateur.nouvellePartie();
+}
+
+void Jeu::direEtat()
+{
+    m_narrateur.etatDeLaPartie(
+        QString::number(m_partie.NbPaires()),
+        QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()),
+        Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
 }
 
 void Jeu::MenuFichiQuitter_Click()

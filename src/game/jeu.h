@@ -101,6 +101,7 @@ private:
     std::array<QWidget *, 5> controlesDuDessin() const;
     void nouvellePartie();
     void ouvrirAide();
+    void direEtat();
     void signalerImagesManquantes();
     void setCaptionAfficheSco(const QString &texte);
     void setCaptionCoup();

@@ -52,6 +52,16 @@ Menus::Menus(QMainWindow *fenetre) : QObject(fenetre), m_fenetre(fenetre)
     connect(f1, &QShortcut::activated, this, &Menus::aideDemandee);
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), fenetre);
     connect(f10, &QShortcut::activated, this, &Menus::selectionner);
+
+    // The desktop's own keys for a new game and for quitting, besides the design's; the menu
+    // shows the design's alone.
+    MenuFichRecom->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::New)});
+    auto *quitter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), fenetre);
+    connect(quitter, &QShortcut::activated, MenuFichiQuitter, &QAction::trigger);
+    auto *etat = new QShortcut(QKeySequence(Qt::Key_E), fenetre);
+    connect(etat, &QShortcut::activated, this, &Menus::etatDemande);
+    auto *inconnue = new QShortcut(QKeySequence(Qt::Key_I), fenetre);
+    connect(inconnue, &QShortcut::activated, this, &Menus::inconnueDemandee);
 }
 
 void Menus::selectionner()

@@ -34,6 +34,10 @@ public:
 signals:
     // F1, from every window of the program, the About and help windows included.
     void aideDemandee();
+    // E: the score, the moves and the time, said to a screen reader.
+    void etatDemande();
+    // I: the focus to a card the player has never turned.
+    void inconnueDemandee();
 
 private:
     // F10: the menu bar takes the keyboard as for Alt pressed and released alone.

@@ -67,6 +67,43 @@ void Narrateur::finRevelation() const
     annonces::annoncer(m_fenetre, QStringLiteral("Les cartes sont de nouveau cachées"));
 }
 
+void Narrateur::bord() const
+{
+    annonces::annoncer(m_fenetre, QStringLiteral("Bord du plateau"));
+}
+
+void Narrateur::dejaRetournee() const
+{
+    annonces::annoncer(m_fenetre, QStringLiteral("Carte déjà retournée"));
+}
+
+void Narrateur::plateauVide() const
+{
+    annonces::annoncer(m_fenetre, QStringLiteral("Plus aucune carte sur le plateau"));
+}
+
+void Narrateur::plusDInconnue() const
+{
+    annonces::annoncer(m_fenetre,
+                       QStringLiteral("Toutes les cartes du plateau ont déjà été retournées"));
+}
+
+void Narrateur::focusDeplace(const QWidget *vers) const
+{
+    if (!vers)
+        return;
+    const QString nom = vers->accessibleName().isEmpty() ? vers->property("text").toString()
+                                                         : vers->accessibleName();
+    annonces::annoncer(m_fenetre, QStringLiteral("Le focus passe à %1").arg(nom));
+}
+
+void Narrateur::etatDeLaPartie(const QString &score, const QString &coups,
+                               const QString &temps) const
+{
+    annonces::annoncer(
+        m_fenetre, QStringLiteral("Score : %1. %2. Temps de jeu : %3").arg(score, coups, temps));
+}
+
 void Narrateur::nouvellePartie() const
 {
     annonces::annoncer(m_fenetre, QStringLiteral("Nouvelle partie"), annonces::ApresLeFlot);

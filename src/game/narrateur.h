@@ -31,6 +31,16 @@ public:
     void finRevelation() const;
     void nouvellePartie() const;
 
+    // The cues of the keyboard, where nothing moves or changes to say it.
+    void bord() const;
+    void dejaRetournee() const;
+    void plateauVide() const;
+    void plusDInconnue() const;
+    // The focus left a control that the program turned off under it.
+    void focusDeplace(const QWidget *vers) const;
+    // The state of the game as the window's labels show it.
+    void etatDeLaPartie(const QString &score, const QString &coups, const QString &temps) const;
+
 private:
     QWidget *m_fenetre;
 };

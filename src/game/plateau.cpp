@@ -17,9 +17,9 @@ void ImagesManquantes::noter(const QString &fichier)
 }
 
 Plateau::Plateau(const Partie &partie, QWidget *fond, Controles controles,
-                 ImagesManquantes &manquantes)
+                 ImagesManquantes &manquantes, const Narrateur &narrateur)
     : QObject(fond), m_partie(partie), m_fond(fond), m_controles(std::move(controles)),
-      m_manquantes(manquantes)
+      m_manquantes(manquantes), m_narrateur(narrateur)
 {
     for (int c = 0; c < NbCartes; ++c) {
         auto *cellule = new Cellule(c, m_fond);
@@ -122,7 +122,6 @@ bool Plateau::aLeFocus() const
 void Plateau::basculer()
 {
     // decisions.md: the cards take the focus by the keys.
-    QWidget *fenetre = m_fond->window();
     const auto controles = m_controles();
     if (aLeFocus()) {
         const bool retour = m_focusHorsPlateau && m_focusHorsPlateau->isEnabled()
@@ -136,18 +135,47 @@ void Plateau::basculer()
     const int carte = derniere != AucuneCarte && m_partie.surPlateau(derniere)
         ? derniere
         : clavier::premiere(dansLePlateau);
-    if (carte < 0)
+    if (carte < 0) {
+        m_narrateur.plateauVide();
         return;
-    QWidget *avant = fenetre->focusWidget();
+    }
+    entrer(carte);
+}
+
+void Plateau::entrer(int carte)
+{
+    const auto controles = m_controles();
+    QWidget *avant = m_fond->window()->focusWidget();
     m_focusHorsPlateau
         = std::find(controles.begin(), controles.end(), avant) != controles.end() ? avant : nullptr;
     m_cellules[carte]->setFocus(Qt::ShortcutFocusReason);
 }
 
+void Plateau::allerAUneInconnue()
+{
+    const auto *focalisee = qobject_cast<const Cellule *>(focus());
+    const auto surPlateau = [this](int c) { return m_partie.surPlateau(c); };
+    const int carte = clavier::apres(focalisee ? focalisee->index() : -1, [this](int c) {
+        return m_partie.surPlateau(c) && !m_partie.dejaRetournee(c);
+    });
+    if (carte >= 0 && focalisee)
+        m_cellules[carte]->setFocus(Qt::OtherFocusReason);
+    else if (carte >= 0)
+        entrer(carte);
+    else if (clavier::premiere(surPlateau) >= 0)
+        m_narrateur.plusDInconnue();
+    else
+        m_narrateur.plateauVide();
+}
+
 void Plateau::deplacer(int carte, clavier::Direction direction)
 {
-    m_cellules[clavier::voisine(carte, direction, [this](int c) { return m_partie.surPlateau(c); })]
-        ->setFocus(Qt::OtherFocusReason);
+    const int voisine
+        = clavier::voisine(carte, direction, [this](int c) { return m_partie.surPlateau(c); });
+    if (voisine == carte)
+        m_narrateur.bord();
+    else
+        m_cellules[voisine]->setFocus(Qt::OtherFocusReason);
 }
 
 void Plateau::quitter(bool versLAvant)

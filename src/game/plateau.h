@@ -12,6 +12,7 @@
 #include <functional>
 
 class Cellule;
+class Narrateur;
 class QWidget;
 
 // The pictures of the game that could not be read, for the box that names them.
@@ -33,7 +34,8 @@ public:
     using Controles = std::function<std::array<QWidget *, 5>()>;
 
     // Places the cells on `fond`, each named after its card.
-    Plateau(const Partie &partie, QWidget *fond, Controles controles, ImagesManquantes &manquantes);
+    Plateau(const Partie &partie, QWidget *fond, Controles controles, ImagesManquantes &manquantes,
+            const Narrateur &narrateur);
 
     Cellule *cellule(int carte) const { return m_cellules[carte]; }
     const std::array<Cellule *, NbCartes> &cellules() const { return m_cellules; }
@@ -59,6 +61,8 @@ public:
     bool aLeFocus() const;
     // F6.
     void basculer();
+    // The focus to the next card on the board that the player has never turned.
+    void allerAUneInconnue();
     void quitter(bool versLAvant);
     // Before the pair of `carte` and `autre` leaves the board: a card of it that has the focus
     // gives it to the next card left on the board.
@@ -70,6 +74,9 @@ signals:
 
 private:
     void deplacer(int carte, clavier::Direction direction);
+    // The focus comes onto the board at `carte`; F6 will take it back to the design's control it
+    // came from.
+    void entrer(int carte);
     // Puts a picture file into a card, noting the files that cannot be read.
     void mettreImage(int carte, const QString &fichier);
     const QWidget *focus() const;
@@ -78,6 +85,7 @@ private:
     QWidget *m_fond;
     Controles m_controles;
     ImagesManquantes &m_manquantes;
+    const Narrateur &m_narrateur;
     std::array<Cellule *, NbCartes> m_cellules{};
     // The control F6 took the focus from, to which F6 gives it back.
     QPointer<QWidget> m_focusHorsPlateau;

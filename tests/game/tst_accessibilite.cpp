@@ -367,7 +367,8 @@ void TestAccessibilite::ceQuiSAnnonce_data()
     QTest::newRow("a card") << "card" << QStringList{"%face"};
     QTest::newRow("a card and another") << "two cards" << QStringList{"%face", "%face2"};
     QTest::newRow("a pair") << "pair" << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
-    QTest::newRow("the card turned last") << "same card" << QStringList{"%face"};
+    QTest::newRow("the card turned last")
+        << "same card" << QStringList{"%face", "Carte déjà retournée"};
     QTest::newRow("a card gone") << "card gone"
                                  << QStringList{"%face", "%face2. Paire trouvée. Score : 1"};
     QTest::newRow("pressed, then released") << "press" << QStringList{"%face"};

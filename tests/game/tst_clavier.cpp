@@ -12,6 +12,7 @@
 #include "banc.h"
 #include "game/cadrefocus.h"
 #include "game/regles/geometrie.h"
+#include "plateforme/annonces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,28 @@ const Touche Touches[] = {
     // What X11 gives for Shift+Tab.
     {"Maj+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
     {"Échap", Qt::Key_Escape, Qt::NoModifier},
+    {"E", Qt::Key_E, Qt::NoModifier},
+    {"I", Qt::Key_I, Qt::NoModifier},
+    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
+};
+
+// What a screen reader hears of the announcements while it lives, once the handlers have
+// returned.
+struct Oreille
+{
+    Oreille()
+    {
+        annonces::publier();
+        annonces::ecouter([this](const QString &t) { entendu.append(t); });
+    }
+    ~Oreille() { annonces::ecouter({}); }
+    QStringList ecouter()
+    {
+        annonces::publier();
+        return entendu;
+    }
+    QStringList entendu;
 };
 
 const Touche &touche(const QString &nom)
@@ -148,6 +171,10 @@ private slots:
     void cadreVisibleSurChaqueFace();
     void menusAuClavier_data();
     void menusAuClavier();
+    void indicesAuClavier_data();
+    void indicesAuClavier();
+    void plusDeCarteApresLaVictoire();
+    void raccourcisDuBureau();
 };
 
 void TestClavier::ouVaLeFocus_data()
@@ -640,6 +667,80 @@ void TestClavier::menusAuClavier()
     selectionner();
     QCOMPARE(focus(), attendu);
     QCOMPARE(b.boite.boites.size(), 0);
+}
+
+void TestClavier::indicesAuClavier_data()
+{
+    // Where nothing moves or changes on screen, a word says why; nothing is said where the move
+    // shows by itself.
+    QTest::addColumn<QString>("gestes");
+    QTest::addColumn<QString>("entendu");
+    QTest::addColumn<bool>("dit");
+    QTest::addColumn<QString>("attendu");
+    const QString bord = QStringLiteral("Bord du plateau");
+    QTest::newRow("Gauche au début") << "F6, Gauche" << bord << true << "carte 38";
+    QTest::newRow("Haut en haut") << "F6, Haut" << bord << true << "carte 38";
+    QTest::newRow("Fin à la fin") << "clic 39, F6, Fin" << bord << true << "carte 39";
+    QTest::newRow("Droite bouge en silence") << "F6, Droite" << bord << false << "carte 28";
+    const QString deja = QStringLiteral("Carte déjà retournée");
+    QTest::newRow("Espace sur la carte retournée")
+        << "F6, Espace, Espace" << deja << true << "carte 38";
+    QTest::newRow("Espace sur une autre")
+        << "F6, Espace, Droite, Espace" << deja << false << "carte 28";
+    QTest::newRow("I vers la première inconnue") << "I" << QString() << false << "carte 38";
+    QTest::newRow("I passe les cartes retournées")
+        << "clic 38, clic 28, I" << QString() << false << "carte 27";
+    QTest::newRow("I depuis une carte") << "F6, I" << QString() << false << "carte 28";
+    QTest::newRow("I depuis la dernière, vers le haut")
+        << "clic 38, clic 39, F6, I" << QString() << false << "carte 28";
+    QTest::newRow("E dit la partie")
+        << "clic 38, E"
+        << "Score : 0. Coup 1. Temps de jeu : 0:00:00" << true << "BoutonNouvPartie";
+    QTest::newRow("Tricher dit où va le focus") << "Tab, Espace"
+                                                << "Le focus passe à Pause" << true << "Pause";
+}
+
+void TestClavier::indicesAuClavier()
+{
+    QFETCH(QString, gestes);
+    QFETCH(QString, entendu);
+    QFETCH(bool, dit);
+    QFETCH(QString, attendu);
+    BancActif b;
+    // The rows' cards make no pair among themselves.
+    QVERIFY(b.partenaire(38) != 28 && b.partenaire(38) != 39 && b.partenaire(28) != 39);
+    Oreille oreille;
+    b.jouer(gestes);
+    // What one handler asks is said in one go.
+    const QString dits = oreille.ecouter().join(QLatin1String(" | "));
+    if (!entendu.isEmpty())
+        QVERIFY2(dits.contains(entendu) == dit, qPrintable(dits));
+    QCOMPARE(focus(), attendu);
+}
+
+void TestClavier::plusDeCarteApresLaVictoire()
+{
+    BancActif b;
+    b.jouerJusquALaVictoire();
+    Oreille oreille;
+    const QString avant = focus();
+    b.jouer(QStringLiteral("F6"));
+    QCOMPARE(oreille.ecouter(), QStringList{QStringLiteral("Plus aucune carte sur le plateau")});
+    QCOMPARE(focus(), avant);
+    b.jouer(QStringLiteral("I"));
+    QCOMPARE(oreille.ecouter().size(), 2);
+}
+
+void TestClavier::raccourcisDuBureau()
+{
+    BancActif b;
+    b.boite.reponse = BoiteMessage::Non;
+    b.jouer(QStringLiteral("Ctrl+N"));
+    QCOMPARE(b.boite.textes(), QStringList{QStringLiteral("Voulez-vous vraiment recommencer ?")});
+    // The menu shows the design's key alone.
+    QCOMPARE(b.jeu->findChild<QAction *>("MenuFichRecom")->shortcut(), QKeySequence(Qt::Key_F2));
+    b.jouer(QStringLiteral("Ctrl+Q"));
+    QVERIFY(!b.jeu->isVisible());
 }
 
 QTEST_MAIN(TestClavier)

@@ -41,6 +41,8 @@ private slots:
     void voisine();
     void premiereEtRemplacante_data();
     void premiereEtRemplacante();
+    void apres_data();
+    void apres();
 };
 
 void TestDeplacements::chaquePlaceAUneCarte()
@@ -135,6 +137,29 @@ void TestDeplacements::premiereEtRemplacante()
     // The card leaving is still on the board when its replacement is sought.
     QCOMPARE(clavier::remplacante(partante, [&](int c) { return c != partante && surPlateau(c); }),
              remplacante);
+}
+
+void TestDeplacements::apres_data()
+{
+    QTest::addColumn<QString>("dessin");
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<int>("attendue");
+    QTest::newRow("du début") << Plein << -1 << a(0, 0);
+    QTest::newRow("la suivante") << ".o..oooo oooooooo oooooooo oooooooo oooooooo" << a(0, 1)
+                                 << a(0, 4);
+    QTest::newRow("reprend en haut")
+        << "...o.... ........ ........ ........ .....o.." << a(4, 5) << a(0, 3);
+    QTest::newRow("elle-même en dernier")
+        << "........ ........ ..o..... ........ ........" << a(2, 2) << a(2, 2);
+    QTest::newRow("aucune") << "........ ........ ........ ........ ........" << a(1, 1) << -1;
+}
+
+void TestDeplacements::apres()
+{
+    QFETCH(QString, dessin);
+    QFETCH(int, depuis);
+    QFETCH(int, attendue);
+    QCOMPARE(clavier::apres(depuis, plateau(dessin)), attendue);
 }
 
 QTEST_APPLESS_MAIN(TestDeplacements)

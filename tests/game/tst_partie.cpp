@@ -63,6 +63,7 @@ private slots:
     void etatDesCartes_data();
     void etatDesCartes();
     void chaqueFaceASonFichierEtSaDescription();
+    void cartesDejaRetournees();
 };
 
 void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
@@ -366,6 +367,19 @@ void TestPartie::etatDesCartes()
     QCOMPARE(etats(p, &Partie::dessus), dessus);
     for (int c = 0; c < 6; ++c)
         QCOMPARE(p.surPlateau(c), p.etat(c) != EtatCarte::Retiree);
+}
+
+void TestPartie::cartesDejaRetournees()
+{
+    Partie p = partieRangee();
+    jouer(p, QStringLiteral("a0 r2 r4 v c"));
+    QVERIFY(!p.dejaRetournee(0));
+    QVERIFY(p.dejaRetournee(2));
+    QVERIFY(p.dejaRetournee(4));
+    QVERIFY(!p.dejaRetournee(5));
+    HasardGraine h(3);
+    p.distribuer(h, [](int, int) {});
+    QVERIFY(!p.dejaRetournee(2));
 }
 
 void TestPartie::chaqueFaceASonFichierEtSaDescription()

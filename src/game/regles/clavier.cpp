@@ -114,4 +114,14 @@ int remplacante(int carte, const SurPlateau &surPlateau)
     return suivante >= 0 ? suivante : chercher(rangDe(carte) - 1, -1, surPlateau);
 }
 
+int apres(int depuis, const SurPlateau &retenue)
+{
+    const int places = NbRangees * NbColonnes;
+    const int debut = depuis >= 0 ? rangDe(depuis) + 1 : 0;
+    for (int i = 0; i < places; ++i)
+        if (const int carte = aLaPlace((debut + i) % places); retenue(carte))
+            return carte;
+    return -1;
+}
+
 } // namespace clavier

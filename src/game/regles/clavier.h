@@ -39,4 +39,9 @@ int voisine(int depuis, Direction direction, const SurPlateau &surPlateau);
 // previous one; -1 when none is left.
 int remplacante(int carte, const SurPlateau &surPlateau);
 
+// The first card `retenue` keeps after `depuis` in reading order, going on from the top after the
+// last place, `depuis` itself last; from the first place when `depuis` is -1; -1 when it keeps
+// none.
+int apres(int depuis, const SurPlateau &retenue);
+
 } // namespace clavier

@@ -63,6 +63,7 @@ void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &pla
         }
     }
     m_NbPaires = 0;
+    m_retournees.fill(false);
     // decisions.md: a deal forgets the card turned last.
     m_CarteRetournee = AucuneCarte;
 }
@@ -83,6 +84,7 @@ Tour Partie::retourner(int carte)
     t.compte = true;
     t.precedente = m_CarteRetournee;
     m_dessus[carte] = EtatCarte::FaceVisible;
+    m_retournees[carte] = true;
     if (m_CarteRetournee != AucuneCarte) {
         m_dessus[m_CarteRetournee] = EtatCarte::FaceCachee;
         if (m_PaireCarte[carte] == m_PaireCarte[m_CarteRetournee]) {

@@ -47,6 +47,9 @@ public:
     // What the card's picture shows, on the board or not: a card that has left is still turned
     // with the others, and shows its back again when the next game deals it.
     EtatCarte dessus(int carte) const { return m_dessus[carte]; }
+    // Whether the player has turned `carte` since the deal: a card never turned is one whose
+    // face the player cannot know, unless the cheat showed it.
+    bool dejaRetournee(int carte) const { return m_retournees[carte]; }
     // The face picture file of each pair number, 1 to 20.
     const std::array<QString, NbPairesParPartie + 1> &TableIcones() const { return m_TableIcones; }
     // What a screen reader says a pair number's face shows: the shape, then its colours.
@@ -93,6 +96,7 @@ private:
     // session's count only ever rises (decisions.md: the move counter never wraps).
     qint64 m_NbCoups = 0;
     std::array<EtatCarte, NbCartes> m_dessus{};
+    std::array<bool, NbCartes> m_retournees{};
     std::array<bool, NbCartes> m_surPlateau = [] {
         std::array<bool, NbCartes> a{};
         a.fill(true);

@@ -9,9 +9,9 @@
 // first byte to arrive is the first sample the sink rendered, as a sound card would play it.
 #include "doubles/hasardgraine.h"
 #include "game/jeu.h"
+#include "media/commandes/mci.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "plateforme/boitemessage.h"
 #include "socle/horloge.h"
 

@@ -2,8 +2,8 @@
 // in windows of their own: time to the first picture, CPU per picture of the program and of the
 // display server. Prints one line of figures.
 // usage: bench_film [--sortie SINK] [--taille LxH] [--images N] [--serveur PID] [--nom NOM]
+#include "media/commandes/mci.h"
 #include "media/fabriquegstreamer.h"
-#include "media/mci.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Paironde: a memory game of pairs.
 #include "game/jeu.h"
+#include "media/commandes/mci.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "plateforme/attente.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/detruites.h"

@@ -2,7 +2,7 @@
 // most runs never play one, and the program then maps none of GStreamer's libraries.
 #pragma once
 
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 #include "media/modulegstreamer.h"
 
 #include <QStringList>

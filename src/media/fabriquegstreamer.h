@@ -2,7 +2,7 @@
 #pragma once
 
 #include "media/chargeurgstreamer.h"
-#include "media/fabriqueperipheriques.h"
+#include "media/commandes/fabriqueperipheriques.h"
 
 class FabriqueGStreamer : public FabriquePeripheriques
 {

@@ -2,8 +2,8 @@
 // module is loaded. Both sides are built from this one header.
 #pragma once
 
-#include "media/commandemci.h"
-#include "media/peripherique.h"
+#include "media/commandes/commandemci.h"
+#include "media/commandes/peripherique.h"
 
 #include <QString>
 

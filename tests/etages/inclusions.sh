@@ -41,8 +41,8 @@ verifier() {
 verifier socle
 verifier plateforme socle
 verifier game/regles socle
-verifier media socle plateforme
-verifier media/gstreamer socle plateforme media
+verifier media socle plateforme media/commandes
+verifier media/gstreamer socle plateforme media media/commandes
 verifier about socle plateforme
 verifier game/aide socle plateforme
 

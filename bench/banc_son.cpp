@@ -10,7 +10,7 @@
 #include "doubles/hasardgraine.h"
 #include "game/jeu.h"
 #include "media/commandes/mci.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/boitemessage.h"
 #include "socle/horloge.h"

@@ -5,7 +5,7 @@
 // (CLOCK_MONOTONIC, as steady_clock reads it) and the kind of run in BENCH_ESSAI.
 #include "game/jeu.h"
 #include "media/commandes/mci.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/polices.h"

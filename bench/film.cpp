@@ -3,7 +3,7 @@
 // display server. Prints one line of figures.
 // usage: bench_film [--sortie SINK] [--taille LxH] [--images N] [--serveur PID] [--nom NOM]
 #include "media/commandes/mci.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 
 #include <QApplication>
 #include <QDir>

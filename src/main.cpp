@@ -1,7 +1,7 @@
 // Paironde: a memory game of pairs.
 #include "game/jeu.h"
 #include "media/commandes/mci.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "plateforme/attente.h"
 #include "plateforme/boitemessage.h"

@@ -2,7 +2,7 @@
 // is no regular file, or that its permissions forbid, each with its own code and box. Root reads
 // every file, so the program drops to the user nobody first, as a player would run the game.
 #include "doubles/boiteenregistree.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "media/ressources.h"
 

@@ -2,7 +2,7 @@
 // loads, every sound fails with the boxes of a machine that has no sound output.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>

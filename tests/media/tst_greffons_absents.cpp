@@ -3,7 +3,7 @@
 // and the game goes on; the win sound, which needs only what the package depends on, plays.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // user's daemons with a null sink and no hardware, the media layer playing the win sound on the
 // output it chooses by itself, and the sink's monitor recorded with parec.
 #include "doubles/boiteenregistree.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/gstreamer/sortieaudio.h"
 #include "media/lecteurmedia.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "banc.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 
 #include <QScopedValueRollback>
 

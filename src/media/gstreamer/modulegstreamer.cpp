@@ -1,5 +1,5 @@
 // The GStreamer module's two entry points, the only symbols it exports.
-#include "media/modulegstreamer.h"
+#include "media/contratmodule.h"
 
 #include "media/gstreamer/peripheriquegstreamer.h"
 #include "media/gstreamer/sortieaudio.h"

@@ -8,7 +8,7 @@
 #include "doubles/hasardgraine.h"
 #include "doubles/horlogetest.h"
 #include "game/jeu.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "paires.h"
 #include "plateforme/polices.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "media/commandes/erreurmci.h"
-#include "media/modulegstreamer.h"
+#include "media/contratmodule.h"
 
 #include <QStringList>
 #include <chrono>

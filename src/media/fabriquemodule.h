@@ -1,7 +1,7 @@
 // Devices played with GStreamer, on the sound and picture outputs the program chooses.
 #pragma once
 
-#include "media/chargeurgstreamer.h"
+#include "media/chargeurmodule.h"
 #include "media/commandes/fabriqueperipheriques.h"
 
 class FabriqueGStreamer : public FabriquePeripheriques

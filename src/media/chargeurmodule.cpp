@@ -1,5 +1,5 @@
 // Loading the GStreamer module.
-#include "media/chargeurgstreamer.h"
+#include "media/chargeurmodule.h"
 
 #include "media/ressources.h"
 #include "plateforme/attente.h"

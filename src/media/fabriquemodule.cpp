@@ -1,5 +1,5 @@
 // The GStreamer device factory.
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 
 #include "media/ressources.h"
 

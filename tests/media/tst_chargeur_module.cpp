@@ -300,4 +300,4 @@ void TestChargeurGStreamer::dossiersDuProgramme()
 }
 
 QTEST_MAIN(TestChargeurGStreamer)
-#include "tst_chargeur_gstreamer.moc"
+#include "tst_chargeur_module.moc"

@@ -106,8 +106,8 @@ int main(int argc, char *argv[])
     BoiteChronometree boite;
     HorlogeSysteme horloge;
     HasardGraine hasard{42};
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
     LecteurMedia media(mci, boite);
     Jeu jeu({boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES));
 

@@ -92,8 +92,8 @@ int main(int argc, char *argv[])
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    ChargeurGStreamer gstreamer({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(gstreamer));
+    ChargeurModule gstreamer({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(gstreamer));
     LecteurMedia media(mci, boite);
     chrono.etape("media");
 

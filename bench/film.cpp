@@ -116,8 +116,8 @@ protected:
 
 Mesure parNotreFenetre(const QString &film, const Options &o)
 {
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true")));
     Peintures peintures;
     QElapsedTimer chrono;
     peintures.chrono = &chrono;

@@ -51,9 +51,9 @@ int jouer(int &argc, char *argv[], const QStringList &arguments)
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    ChargeurGStreamer gstreamer(
-        ChargeurGStreamer::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
-    Mci mci(fabriqueGStreamer(gstreamer));
+    ChargeurModule gstreamer(
+        ChargeurModule::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
+    Mci mci(fabriqueModule(gstreamer));
     LecteurMedia media(mci, boite);
 
     Jeu jeu({boite, horloge, hasard, media},

@@ -288,8 +288,8 @@ void TestServeurSon::sonDeVictoireEntendu()
     QVERIFY(QFile::copy(son, base.filePath("courant/Paironde1.Wav")));
     QVERIFY(QDir::setCurrent(base.filePath("courant")));
     {
-        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
-        Mci mci(fabriqueGStreamer(chargeur));
+        ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
+        Mci mci(fabriqueModule(chargeur));
         BoiteEnregistree boite;
         LecteurMedia lecteur(mci, boite);
         lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");

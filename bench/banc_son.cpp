@@ -9,9 +9,9 @@
 // first byte to arrive is the first sample the sink rendered, as a sound card would play it.
 #include "doubles/hasardgraine.h"
 #include "game/jeu.h"
-#include "media/fabriquegstreamer.h"
+#include "media/commandes/mci.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "plateforme/boitemessage.h"
 #include "socle/horloge.h"
 
@@ -106,8 +106,8 @@ int main(int argc, char *argv[])
     BoiteChronometree boite;
     HorlogeSysteme horloge;
     HasardGraine hasard{42};
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fdsink fd=%1 sync=true").arg(tube[1])));
     LecteurMedia media(mci, boite);
     Jeu jeu({boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES));
 

@@ -4,9 +4,9 @@
 // The report line goes to FICHIER; the start-up harness gives the exec instant in BENCH_DEBUT_NS
 // (CLOCK_MONOTONIC, as steady_clock reads it) and the kind of run in BENCH_ESSAI.
 #include "game/jeu.h"
-#include "media/fabriquegstreamer.h"
+#include "media/commandes/mci.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/polices.h"
 #include "plateforme/style.h"
@@ -92,8 +92,8 @@ int main(int argc, char *argv[])
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    ChargeurGStreamer gstreamer({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(gstreamer));
+    ChargeurModule gstreamer({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(gstreamer));
     LecteurMedia media(mci, boite);
     chrono.etape("media");
 

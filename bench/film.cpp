@@ -2,8 +2,8 @@
 // in windows of their own: time to the first picture, CPU per picture of the program and of the
 // display server. Prints one line of figures.
 // usage: bench_film [--sortie SINK] [--taille LxH] [--images N] [--serveur PID] [--nom NOM]
-#include "media/fabriquegstreamer.h"
-#include "media/mci.h"
+#include "media/commandes/mci.h"
+#include "media/fabriquemodule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,8 +116,8 @@ protected:
 
 Mesure parNotreFenetre(const QString &film, const Options &o)
 {
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_PROGRAMME)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true")));
     Peintures peintures;
     QElapsedTimer chrono;
     peintures.chrono = &chrono;

@@ -1,8 +1,8 @@
 // Paironde: a memory game of pairs.
 #include "game/jeu.h"
-#include "media/fabriquegstreamer.h"
+#include "media/commandes/mci.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "plateforme/attente.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/detruites.h"
@@ -51,9 +51,9 @@ int jouer(int &argc, char *argv[], const QStringList &arguments)
     BoiteMessageQt boite;
     HorlogeSysteme horloge;
     HasardSysteme hasard;
-    ChargeurGStreamer gstreamer(
-        ChargeurGStreamer::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
-    Mci mci(fabriqueGStreamer(gstreamer));
+    ChargeurModule gstreamer(
+        ChargeurModule::dossiersDuProgramme(QCoreApplication::applicationDirPath()));
+    Mci mci(fabriqueModule(gstreamer));
     LecteurMedia media(mci, boite);
 
     Jeu jeu({boite, horloge, hasard, media},

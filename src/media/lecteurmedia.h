@@ -1,7 +1,7 @@
 // Plays a sound, MIDI or video file through media-control commands, reporting each failure.
 #pragma once
 
-#include "media/mci.h"
+#include "media/commandes/mci.h"
 #include "plateforme/boitemessage.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // decisions.md: a sound that would not fit under the process's limits is not played
 #pragma once
 
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 #include <QtGlobal>
 

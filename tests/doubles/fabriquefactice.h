@@ -1,7 +1,7 @@
 // Devices that only write down what they are asked to do, for tests with no sound.
 #pragma once
 
-#include "media/fabriqueperipheriques.h"
+#include "media/commandes/fabriqueperipheriques.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // A device that plays nothing and writes each step into its factory's journal.
 #pragma once
 
-#include "media/peripherique.h"
+#include "media/commandes/peripherique.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The floors of the sources hold: an include of ours only goes down. Each folder is one
-# library; socle/ uses nothing of ours, plateforme/ and the rules socle/ alone, media/, about/
-# and the help window the two ground floors, the GStreamer back end those and the media layer
-# it serves; the main window and main.cpp use all. Each include that climbs is printed with its
+# library; socle/ and the media commands use nothing of ours, plateforme/ and the rules socle/
+# alone, media/ the two ground floors and the commands it fronts, about/ and the help window the
+# two ground floors, the GStreamer back end those and the media layer it serves; the main window
+# and main.cpp use all. Each include that climbs is printed with its
 # file and line, as is each include of GStreamer outside its back end.
 # usage: inclusions.sh SRC_DIR
 set -euo pipefail
@@ -41,8 +42,9 @@ verifier() {
 verifier socle
 verifier plateforme socle
 verifier game/regles socle
-verifier media socle plateforme
-verifier media/gstreamer socle plateforme media
+verifier media/commandes
+verifier media socle plateforme media/commandes
+verifier media/gstreamer socle plateforme media media/commandes
 verifier about socle plateforme
 verifier game/aide socle plateforme
 

@@ -9,11 +9,14 @@ trap 'rm -rf "$travail"' EXIT
 
 arbre() {
   rm -rf "$travail/src"
-  mkdir -p "$travail"/src/{socle,plateforme,media/gstreamer,about,game/regles,game/aide}
+  mkdir -p "$travail"/src/{socle,plateforme,media/{commandes,gstreamer},about,game/{regles,aide}}
   printf '#include <QString>\n#include "socle/hasard.h"\n' >"$travail/src/socle/twips.h"
   printf '#include "socle/twips.h"\n#include <QWidget>\n' >"$travail/src/plateforme/images.h"
-  printf '#include "media/mci.h"\n#include "plateforme/boitemessage.h"\n' >"$travail/src/media/mci.h"
-  printf '#include "media/peripherique.h"\n#include <gst/gst.h>\n' \
+  printf '#include "media/commandes/peripherique.h"\n#include <QString>\n' \
+    >"$travail/src/media/commandes/mci.h"
+  printf '#include "media/commandes/mci.h"\n#include "plateforme/boitemessage.h"\n' \
+    >"$travail/src/media/lecteurmedia.h"
+  printf '#include "media/commandes/peripherique.h"\n#include <gst/gst.h>\n' \
     >"$travail/src/media/gstreamer/sortieaudio.h"
   printf '#include "glissement.h"\n#include <plateforme/images.h>\n' >"$travail/src/about/aboutbox.h"
   printf '#include "socle/horloge.h"\n#include "game/regles/triche.h"\n' >"$travail/src/game/regles/partie.h"
@@ -30,19 +33,26 @@ cas=(
   'socle/twips.h|#include "plateforme/images.h"'
   'socle/twips.h|#include "game/regles/partie.h"'
   'plateforme/images.h|#include "game/jeu.h"'
-  'plateforme/images.h|#include <media/mci.h>'
+  'plateforme/images.h|#include <media/lecteurmedia.h>'
+  'plateforme/images.h|#include "media/commandes/mci.h"'
   'plateforme/images.h|#include "about/aboutbox.h"'
-  'media/mci.h|#include "about/aboutbox.h"'
-  'media/mci.h|#include "media/gstreamer/sortieaudio.h"'
-  'media/mci.h|  #  include "game/jeu.h"'
-  'media/mci.h|#include <gst/gst.h>'
+  'media/commandes/mci.h|#include "socle/twips.h"'
+  'media/commandes/mci.h|#include "plateforme/boitemessage.h"'
+  'media/commandes/mci.h|#include "media/lecteurmedia.h"'
+  'media/commandes/mci.h|#include "media/gstreamer/sortieaudio.h"'
+  'media/commandes/mci.h|#include <gst/gst.h>'
+  'media/lecteurmedia.h|#include "about/aboutbox.h"'
+  'media/lecteurmedia.h|#include "media/gstreamer/sortieaudio.h"'
+  'media/lecteurmedia.h|  #  include "game/jeu.h"'
+  'media/lecteurmedia.h|#include <gst/gst.h>'
   'plateforme/images.h|#include <glib.h>'
   'media/gstreamer/sortieaudio.h|#include "game/jeu.h"'
-  'about/aboutbox.h|#include "media/mci.h"'
+  'about/aboutbox.h|#include "media/lecteurmedia.h"'
+  'about/aboutbox.h|#include "media/commandes/mci.h"'
   'about/aboutbox.h|#include "../game/jeu.h"'
   'game/regles/partie.h|#include "plateforme/images.h"'
   'game/regles/partie.h|#include "game/cellule.h"'
-  'game/aide/fenetreaide.h|#include "media/mci.h"'
+  'game/aide/fenetreaide.h|#include "media/commandes/mci.h"'
   'game/aide/fenetreaide.h|#include "game/jeu.h"'
 )
 for c in "${cas[@]}"; do

@@ -5,8 +5,8 @@
 // Input: one command a line. A line "#introuvable NAME" or "#illisible NAME" makes that file
 // missing or unreadable for the fake devices.
 #include "doubles/fabriquefactice.h"
-#include "media/commandemci.h"
-#include "media/mci.h"
+#include "media/commandes/commandemci.h"
+#include "media/commandes/mci.h"
 
 #include <QHash>
 #include <QStringList>

@@ -7,8 +7,8 @@
 #include "doubles/horlogetest.h"
 #include "game/cellule.h"
 #include "game/jeu.h"
+#include "media/commandes/mci.h"
 #include "media/lecteurmedia.h"
-#include "media/mci.h"
 #include "paires.h"
 #include "plateforme/polices.h"
 

@@ -2,7 +2,7 @@
 // is no regular file, or that its permissions forbid, each with its own code and box. Root reads
 // every file, so the program drops to the user nobody first, as a player would run the game.
 #include "doubles/boiteenregistree.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "media/ressources.h"
 
@@ -123,7 +123,7 @@ private slots:
 
 private:
     QTemporaryDir m_dossier;
-    ChargeurGStreamer m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
+    ChargeurModule m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
 };
 
 void TestAccesFichier::initTestCase()
@@ -198,14 +198,14 @@ void TestAccesFichier::acces()
     QFETCH(bool, refusParLesDroits);
     if (refusParLesDroits && !refusable())
         QSKIP("root reads every file, and could not become nobody here");
-    QCOMPARE(fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink"))->acces(fichier), attendu);
+    QCOMPARE(fabriqueModule(m_chargeur, QStringLiteral("fakesink"))->acces(fichier), attendu);
 }
 
 void TestAccesFichier::sonInterditDonneSesTroisBoites()
 {
     if (!refusable())
         QSKIP("root reads every file, and could not become nobody here");
-    Mci mci(fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink")));
+    Mci mci(fabriqueModule(m_chargeur, QStringLiteral("fakesink")));
     BoiteEnregistree boite;
     LecteurMedia lecteur(mci, boite);
     lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");
@@ -223,7 +223,7 @@ void TestAccesFichier::sonInterditDonneSesTroisBoites()
 void TestAccesFichier::sansDescripteurLibre()
 {
     // An intact file that cannot be opened for want of descriptors is neither missing nor spoilt.
-    const auto fabrique = fabriqueGStreamer(m_chargeur, QStringLiteral("fakesink"));
+    const auto fabrique = fabriqueModule(m_chargeur, QStringLiteral("fakesink"));
     ErreurMci e = ErreurMci::Aucune;
     {
         const LimiteAbaissee plein(RLIMIT_NOFILE, rlim_t(premierLibre()));

@@ -3,7 +3,7 @@
 // and the game goes on; the win sound, which needs only what the package depends on, plays.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QDir>
@@ -71,8 +71,8 @@ void TestGreffonsAbsents::sansGreffon()
 {
     QFETCH(QString, fichier);
     QFETCH(ErreurMci, erreur);
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true")));
     BoiteEnregistree boite;
     LecteurMedia lecteur(mci, boite);
     lecteur.FichierMedia = fichier;
@@ -87,8 +87,8 @@ void TestGreffonsAbsents::sansGreffon()
 
 void TestGreffonsAbsents::sonDeVictoireJoue()
 {
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
-    Mci mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true")));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
+    Mci mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true")));
     BoiteEnregistree boite;
     LecteurMedia lecteur(mci, boite);
     lecteur.FichierMedia = QStringLiteral("son.wav");

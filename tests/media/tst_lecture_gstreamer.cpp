@@ -1,7 +1,7 @@
 // Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>
@@ -110,7 +110,7 @@ private slots:
 private:
     QTemporaryDir m_dossier;
     QString m_ancienDossier;
-    ChargeurGStreamer m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
+    ChargeurModule m_chargeur{{QStringLiteral(DOSSIER_BUILD)}};
     std::unique_ptr<Mci> m_mci;
 };
 
@@ -133,7 +133,7 @@ void TestLectureGStreamer::initTestCase()
 
 void TestLectureGStreamer::init()
 {
-    m_mci = std::make_unique<Mci>(fabriqueGStreamer(m_chargeur, sortieMuette));
+    m_mci = std::make_unique<Mci>(fabriqueModule(m_chargeur, sortieMuette));
 }
 
 void TestLectureGStreamer::cleanup()
@@ -317,10 +317,10 @@ void TestLectureGStreamer::fichierIntrouvable()
 
 void TestLectureGStreamer::sortieIndisponible()
 {
-    Mci mci(fabriqueGStreamer(m_chargeur,
-                              QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
+    Mci mci(
+        fabriqueModule(m_chargeur, QStringLiteral("filesink location=/dossier/absent/sortie.raw")));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), code(ErreurMci::SortieIndisponible));
-    Mci sansElement(fabriqueGStreamer(m_chargeur, QStringLiteral("sortiequinexistepas")));
+    Mci sansElement(fabriqueModule(m_chargeur, QStringLiteral("sortiequinexistepas")));
     QCOMPARE(sansElement.mciSendString("open son.wav alias wave"),
              code(ErreurMci::PeripheriqueIndisponible));
 }
@@ -480,7 +480,7 @@ void TestLectureGStreamer::sonIllisibleDonneSesBoites()
 
 void TestLectureGStreamer::deuxFabriquesSansRisque()
 {
-    Mci autre(fabriqueGStreamer(m_chargeur, sortieMuette));
+    Mci autre(fabriqueModule(m_chargeur, sortieMuette));
     QCOMPARE(autre.mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(m_mci->mciSendString("open son.wav alias wave"), 0u);
     QCOMPARE(autre.mciSendString("close wave"), 0u);
@@ -490,7 +490,7 @@ void TestLectureGStreamer::deuxFabriquesSansRisque()
 void TestLectureGStreamer::sortieParDefautSansCarteSon()
 {
     // With no sound card the automatic output falls back to a silent one that keeps real time.
-    Mci mci(fabriqueGStreamer(m_chargeur));
+    Mci mci(fabriqueModule(m_chargeur));
     QCOMPARE(mci.mciSendString("open son.wav alias wave"), 0u);
     QElapsedTimer chrono;
     chrono.start();

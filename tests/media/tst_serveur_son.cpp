@@ -3,7 +3,7 @@
 // user's daemons with a null sink and no hardware, the media layer playing the win sound on the
 // output it chooses by itself, and the sink's monitor recorded with parec.
 #include "doubles/boiteenregistree.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/gstreamer/sortieaudio.h"
 #include "media/lecteurmedia.h"
 
@@ -288,8 +288,8 @@ void TestServeurSon::sonDeVictoireEntendu()
     QVERIFY(QFile::copy(son, base.filePath("courant/Paironde1.Wav")));
     QVERIFY(QDir::setCurrent(base.filePath("courant")));
     {
-        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
-        Mci mci(fabriqueGStreamer(chargeur));
+        ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
+        Mci mci(fabriqueModule(chargeur));
         BoiteEnregistree boite;
         LecteurMedia lecteur(mci, boite);
         lecteur.FichierMedia = QStringLiteral("Paironde1.Wav");

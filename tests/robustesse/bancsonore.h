@@ -3,7 +3,7 @@
 #pragma once
 
 #include "banc.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 
 #include <QScopedValueRollback>
 
@@ -26,8 +26,8 @@ public:
 struct BancSonore
 {
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
-        : mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true"),
-                                QStringLiteral("fakesink sync=true"))),
+        : mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true"),
+                             QStringLiteral("fakesink sync=true"))),
           media(mci, boite)
     {
         polices::charger();
@@ -52,7 +52,7 @@ struct BancSonore
     BoiteEnregistree boite;
     HorlogeTest horloge;
     HasardGraine hasard{7};
-    ChargeurGStreamer chargeur{{QStringLiteral(DOSSIER_BUILD)}};
+    ChargeurModule chargeur{{QStringLiteral(DOSSIER_BUILD)}};
     MciTemoin mci;
     LecteurMedia media;
     std::unique_ptr<Jeu> jeu;

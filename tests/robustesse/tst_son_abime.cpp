@@ -4,7 +4,7 @@
 #include "bancsonore.h"
 #include "fichiersabimes.h"
 #include "fixtureswav.h"
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 #include <QAccessible>
 #include <QDataStream>

@@ -4,7 +4,7 @@
 // boxes that name the cause, and leave no process behind.
 #include "fichiersabimes.h"
 #include "fixtureswav.h"
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The GStreamer module's two entry points, the only symbols it exports.
-#include "media/modulegstreamer.h"
+#include "media/contratmodule.h"
 
 #include "media/gstreamer/peripheriquegstreamer.h"
 #include "media/gstreamer/sortieaudio.h"
@@ -79,5 +79,5 @@ Q_DECL_EXPORT Peripherique *paironde_gstreamer_creer(TypePeripherique type, int 
 } // extern "C"
 
 // Both sides must agree on the entry points' types.
-static_assert(std::is_same_v<decltype(&paironde_gstreamer_demarrer), modulegstreamer::Demarrer>);
-static_assert(std::is_same_v<decltype(&paironde_gstreamer_creer), modulegstreamer::Creer>);
+static_assert(std::is_same_v<decltype(&paironde_gstreamer_demarrer), contratmodule::Demarrer>);
+static_assert(std::is_same_v<decltype(&paironde_gstreamer_creer), contratmodule::Creer>);

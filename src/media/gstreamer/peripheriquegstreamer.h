@@ -1,10 +1,10 @@
 // A device played with GStreamer: a sound, a MIDI file through a synthesiser, or a film.
 #pragma once
 
-#include "media/commandemci.h"
+#include "media/commandes/commandemci.h"
+#include "media/commandes/peripherique.h"
 #include "media/gstreamer/fenetrevideo.h"
 #include "media/gstreamer/pipelinegstreamer.h"
-#include "media/peripherique.h"
 
 #include <QObject>
 #include <QTimer>

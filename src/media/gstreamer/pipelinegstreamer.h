@@ -1,7 +1,7 @@
 // One GStreamer pipeline and the states a device moves it through.
 #pragma once
 
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 #include <QtGlobal>
 #include <optional>

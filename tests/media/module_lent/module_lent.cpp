@@ -1,7 +1,7 @@
 // A module with the program's two entry points whose start takes as long as GStreamer building
 // its registry of plug-ins can: it returns only once the file named by PAIRONDE_MODULE_LENT
 // exists, which the test makes from the program's own event loop.
-#include "media/modulegstreamer.h"
+#include "media/contratmodule.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "doubles/hasardgraine.h"
 #include "doubles/horlogetest.h"
 #include "game/jeu.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "paires.h"
 #include "plateforme/polices.h"
@@ -43,9 +43,9 @@ int main(int argc, char *argv[])
     BoiteEnregistree boite;
     HorlogeTest horloge;
     HasardGraine hasard(7);
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)},
-                               std::chrono::milliseconds(arguments.at(2).toInt()));
-    Mci mci(fabriqueGStreamer(chargeur, arguments.value(4, QStringLiteral("fakesink sync=true"))));
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)},
+                            std::chrono::milliseconds(arguments.at(2).toInt()));
+    Mci mci(fabriqueModule(chargeur, arguments.value(4, QStringLiteral("fakesink sync=true"))));
     LecteurMedia media(mci, boite);
     polices::charger();
     Jeu jeu(ServicesJeu{boite, horloge, hasard, media}, arguments.at(1));

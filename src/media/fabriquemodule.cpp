@@ -1,5 +1,5 @@
-// The GStreamer device factory.
-#include "media/fabriquegstreamer.h"
+// The factory of the module's devices.
+#include "media/fabriquemodule.h"
 
 #include "media/ressources.h"
 
@@ -80,13 +80,13 @@ int ouvrirFichier(const QString &fichier, ErreurMci &erreur)
 
 } // namespace
 
-FabriqueGStreamer::FabriqueGStreamer(ChargeurGStreamer &chargeur, const QString &sortieAudio,
-                                     const QString &sortieVideo)
+FabriqueModule::FabriqueModule(ChargeurModule &chargeur, const QString &sortieAudio,
+                               const QString &sortieVideo)
     : m_chargeur(chargeur), m_sortieAudio(sortieAudio), m_sortieVideo(sortieVideo)
 {
 }
 
-ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
+ErreurMci FabriqueModule::acces(const QString &fichier) const
 {
     ErreurMci erreur = ErreurMci::Aucune;
     if (const int descripteur = ouvrirFichier(fichier, erreur); descripteur >= 0)
@@ -94,10 +94,9 @@ ErreurMci FabriqueGStreamer::acces(const QString &fichier) const
     return erreur;
 }
 
-std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
-                                                       const QString &fichier)
+std::unique_ptr<Peripherique> FabriqueModule::creer(TypePeripherique type, const QString &fichier)
 {
-    const ChargeurGStreamer::Module module = m_chargeur.module();
+    const ChargeurModule::Module module = m_chargeur.module();
     if (module.fermeture)
         return std::make_unique<PeripheriqueMuet>();
     if (!module.creer)
@@ -114,14 +113,13 @@ std::unique_ptr<Peripherique> FabriqueGStreamer::creer(TypePeripherique type,
     return std::unique_ptr<Peripherique>(
         module.creer(type, descripteur, m_sortieAudio, m_sortieVideo));
 }
-void FabriqueGStreamer::anticiper()
+void FabriqueModule::anticiper()
 {
     m_chargeur.anticiper();
 }
 
-std::unique_ptr<FabriquePeripheriques> fabriqueGStreamer(ChargeurGStreamer &chargeur,
-                                                         const QString &sortieAudio,
-                                                         const QString &sortieVideo)
+std::unique_ptr<FabriquePeripheriques>
+fabriqueModule(ChargeurModule &chargeur, const QString &sortieAudio, const QString &sortieVideo)
 {
-    return std::make_unique<FabriqueGStreamer>(chargeur, sortieAudio, sortieVideo);
+    return std::make_unique<FabriqueModule>(chargeur, sortieAudio, sortieVideo);
 }

@@ -2,7 +2,7 @@
 // loads, every sound fails with the boxes of a machine that has no sound output.
 #include "doubles/boiteenregistree.h"
 #include "fixturesmedia.h"
-#include "media/fabriquegstreamer.h"
+#include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr char sortieMuette[] = "fakesink sync=true";
-const QString moduleConstruit = QStringLiteral(DOSSIER_BUILD "/") + modulegstreamer::fichier;
+const QString moduleConstruit = QStringLiteral(DOSSIER_BUILD "/") + contratmodule::fichier;
 
 bool ecrire(const QString &chemin, const QByteArray &contenu)
 {
@@ -27,9 +27,9 @@ bool ecrire(const QString &chemin, const QByteArray &contenu)
 }
 
 // The boxes the win sound's three commands give through this loader.
-QStringList boitesDuSon(ChargeurGStreamer &chargeur, const QString &sortie = sortieMuette)
+QStringList boitesDuSon(ChargeurModule &chargeur, const QString &sortie = sortieMuette)
 {
-    Mci mci(fabriqueGStreamer(chargeur, sortie));
+    Mci mci(fabriqueModule(chargeur, sortie));
     BoiteEnregistree boite;
     LecteurMedia lecteur(mci, boite);
     lecteur.FichierMedia = QStringLiteral("son.wav");
@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-class TestChargeurGStreamer : public QObject
+class TestChargeurModule : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private:
     QString m_ancienDossier;
 };
 
-void TestChargeurGStreamer::initTestCase()
+void TestChargeurModule::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
     QVERIFY(QFileInfo(moduleConstruit).isFile());
@@ -94,12 +94,12 @@ void TestChargeurGStreamer::initTestCase()
     QVERIFY(QDir::setCurrent(m_dossier.path()));
 }
 
-void TestChargeurGStreamer::cleanupTestCase()
+void TestChargeurModule::cleanupTestCase()
 {
     QDir::setCurrent(m_ancienDossier);
 }
 
-void TestChargeurGStreamer::moduleAbsentOuAbime_data()
+void TestChargeurModule::moduleAbsentOuAbime_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("contenu");
@@ -120,13 +120,13 @@ void TestChargeurGStreamer::moduleAbsentOuAbime_data()
     QTest::newRow("a pipe in its place") << QStringLiteral("|") << QByteArray();
 }
 
-void TestChargeurGStreamer::moduleAbsentOuAbime()
+void TestChargeurModule::moduleAbsentOuAbime()
 {
     QFETCH(QString, source);
     QFETCH(QByteArray, contenu);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
-    const QString module = QDir(dossier.path()).filePath(modulegstreamer::fichier);
+    const QString module = QDir(dossier.path()).filePath(contratmodule::fichier);
     if (source == u"/")
         QVERIFY(QDir().mkpath(module));
     else if (source == u"|")
@@ -136,12 +136,12 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
     else if (!contenu.isNull())
         QVERIFY(ecrire(module, contenu));
 
-    ChargeurGStreamer chargeur({dossier.path()});
-    const ChargeurGStreamer::Module refuse = chargeur.module();
+    ChargeurModule chargeur({dossier.path()});
+    const ChargeurModule::Module refuse = chargeur.module();
     QVERIFY(!refuse.creer);
     QCOMPARE(refuse.erreur, ErreurMci::PeripheriqueIndisponible);
     // The boxes a missing sound output gives, and the player's game goes on.
-    ChargeurGStreamer reel({QStringLiteral(DOSSIER_BUILD)});
+    ChargeurModule reel({QStringLiteral(DOSSIER_BUILD)});
     const QStringList sansSortie = boitesDuSon(reel, QStringLiteral("sortiequinexistepas"));
     QCOMPARE(sansSortie.size(), 3);
     QVERIFY(sansSortie[0].startsWith(
@@ -151,55 +151,55 @@ void TestChargeurGStreamer::moduleAbsentOuAbime()
     QCOMPARE(boitesDuSon(chargeur), sansSortie);
 }
 
-void TestChargeurGStreamer::filmSansModule()
+void TestChargeurModule::filmSansModule()
 {
     QVERIFY(fixtures::ecrireAvi("film.avi", 2));
-    ChargeurGStreamer chargeur({m_dossier.path() + QStringLiteral("/absent")});
-    Mci mci(fabriqueGStreamer(chargeur, sortieMuette, sortieMuette));
+    ChargeurModule chargeur({m_dossier.path() + QStringLiteral("/absent")});
+    Mci mci(fabriqueModule(chargeur, sortieMuette, sortieMuette));
     QCOMPARE(mci.mciSendString("play film.avi fullscreen"),
              static_cast<quint32>(ErreurMci::PeripheriqueIndisponible));
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), w->metaObject()->className());
 }
 
-void TestChargeurGStreamer::dossiersEssayesDansLeurOrdre()
+void TestChargeurModule::dossiersEssayesDansLeurOrdre()
 {
     QTemporaryDir abime;
     QVERIFY(abime.isValid());
-    QVERIFY(ecrire(QDir(abime.path()).filePath(modulegstreamer::fichier), "abîmé"));
-    ChargeurGStreamer chargeur(
+    QVERIFY(ecrire(QDir(abime.path()).filePath(contratmodule::fichier), "abîmé"));
+    ChargeurModule chargeur(
         {abime.path() + QStringLiteral("/absent"), abime.path(), QStringLiteral(DOSSIER_BUILD)});
     QVERIFY(chargeur.module().creer);
     QCOMPARE(boitesDuSon(chargeur), QStringList());
 }
 
-void TestChargeurGStreamer::jamaisLeDossierCourant()
+void TestChargeurModule::jamaisLeDossierCourant()
 {
     // The real module in the current folder, the program's own folders empty.
     QTemporaryDir courant;
     QTemporaryDir programme;
     QVERIFY(courant.isValid() && programme.isValid());
-    QVERIFY(QFile::copy(moduleConstruit, QDir(courant.path()).filePath(modulegstreamer::fichier)));
+    QVERIFY(QFile::copy(moduleConstruit, QDir(courant.path()).filePath(contratmodule::fichier)));
     QVERIFY(QDir::setCurrent(courant.path()));
-    const QStringList dossiers = ChargeurGStreamer::dossiersDuProgramme(programme.path());
+    const QStringList dossiers = ChargeurModule::dossiersDuProgramme(programme.path());
     QVERIFY(QDir::setCurrent(m_dossier.path()));
     for (const QString &d : dossiers)
         QVERIFY2(QDir::isAbsolutePath(d) && !d.startsWith(courant.path()), qPrintable(d));
     QVERIFY(QDir::setCurrent(courant.path()));
-    ChargeurGStreamer chargeur(dossiers);
-    const modulegstreamer::Creer creer = chargeur.module().creer;
+    ChargeurModule chargeur(dossiers);
+    const contratmodule::Creer creer = chargeur.module().creer;
     QVERIFY(QDir::setCurrent(m_dossier.path()));
     QVERIFY(!creer);
 }
 
-void TestChargeurGStreamer::anticipationSansAttente()
+void TestChargeurModule::anticipationSansAttente()
 {
     // Announced and never played: the loader waits for its thread as it goes.
     {
-        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
+        ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
         chargeur.anticiper();
     }
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_BUILD)});
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)});
     chargeur.anticiper();
     chargeur.anticiper();
     QVERIFY(chargeur.module().creer);
@@ -209,7 +209,7 @@ void TestChargeurGStreamer::anticipationSansAttente()
     QVERIFY(chargeur.module().creer);
 }
 
-void TestChargeurGStreamer::demarrageSansFin_data()
+void TestChargeurModule::demarrageSansFin_data()
 {
     QTest::addColumn<bool>("fermer");
     // Late: the sound gives up with its boxes, and a second one does not wait again.
@@ -218,7 +218,7 @@ void TestChargeurGStreamer::demarrageSansFin_data()
     QTest::newRow("closed meanwhile") << true;
 }
 
-void TestChargeurGStreamer::demarrageSansFin()
+void TestChargeurModule::demarrageSansFin()
 {
     // The slow module with nothing to end its start: it lasts thirty seconds. Neither the sound
     // nor the loader's end waits for it.
@@ -227,8 +227,8 @@ void TestChargeurGStreamer::demarrageSansFin()
     QElapsedTimer montre;
     montre.start();
     {
-        ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_MODULE_LENT)},
-                                   std::chrono::milliseconds(fermer ? 60000 : 300));
+        ChargeurModule chargeur({QStringLiteral(DOSSIER_MODULE_LENT)},
+                                std::chrono::milliseconds(fermer ? 60000 : 300));
         QWindow fenetre;
         if (fermer)
             QCoreApplication::postEvent(&fenetre, new QCloseEvent);
@@ -252,14 +252,14 @@ void TestChargeurGStreamer::demarrageSansFin()
     QVERIFY2(montre.elapsed() < 20000, "the sound or the loader waited for the start's end");
 }
 
-void TestChargeurGStreamer::chargementLongSansFigerLaBoucle_data()
+void TestChargeurModule::chargementLongSansFigerLaBoucle_data()
 {
     QTest::addColumn<bool>("annonce");
     QTest::newRow("announced at the win") << true;
     QTest::newRow("first asked at the sound") << false;
 }
 
-void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
+void TestChargeurModule::chargementLongSansFigerLaBoucle()
 {
     // The module starts only once the program's event loop has made a file: a loader that
     // blocks the loop until the start ends gets a module that failed to start.
@@ -268,7 +268,7 @@ void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
     QVERIFY(dossier.isValid());
     const QString signal = QDir(dossier.path()).filePath(QStringLiteral("fin"));
     qputenv("PAIRONDE_MODULE_LENT", QFile::encodeName(signal));
-    ChargeurGStreamer chargeur({QStringLiteral(DOSSIER_MODULE_LENT)});
+    ChargeurModule chargeur({QStringLiteral(DOSSIER_MODULE_LENT)});
     if (annonce)
         chargeur.anticiper();
     Creation creation(signal);
@@ -278,7 +278,7 @@ void TestChargeurGStreamer::chargementLongSansFigerLaBoucle()
     qunsetenv("PAIRONDE_MODULE_LENT");
 }
 
-void TestChargeurGStreamer::dossiersDuProgramme_data()
+void TestChargeurModule::dossiersDuProgramme_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QStringList>("attendus");
@@ -292,12 +292,12 @@ void TestChargeurGStreamer::dossiersDuProgramme_data()
         << "/opt/paironde/bin" << QStringList{"/opt/paironde/bin", "/opt/paironde/" + installe};
 }
 
-void TestChargeurGStreamer::dossiersDuProgramme()
+void TestChargeurModule::dossiersDuProgramme()
 {
     QFETCH(QString, executable);
     QFETCH(QStringList, attendus);
-    QCOMPARE(ChargeurGStreamer::dossiersDuProgramme(executable), attendus);
+    QCOMPARE(ChargeurModule::dossiersDuProgramme(executable), attendus);
 }
 
-QTEST_MAIN(TestChargeurGStreamer)
-#include "tst_chargeur_gstreamer.moc"
+QTEST_MAIN(TestChargeurModule)
+#include "tst_chargeur_module.moc"

@@ -1,5 +1,5 @@
 // The media-control command interpreter.
-#include "media/mci.h"
+#include "media/commandes/mci.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 // French texts of the media-control error codes.
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 QString texteErreurMci(quint32 code)
 {

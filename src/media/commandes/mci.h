@@ -1,7 +1,7 @@
 // The media-control command layer: command strings in, devices opened, played and closed.
 #pragma once
 
-#include "media/fabriqueperipheriques.h"
+#include "media/commandes/fabriqueperipheriques.h"
 
 #include <QString>
 #include <map>

@@ -1,5 +1,5 @@
 // Loading the GStreamer module.
-#include "media/chargeurgstreamer.h"
+#include "media/chargeurmodule.h"
 
 #include "media/ressources.h"
 #include "plateforme/attente.h"
@@ -20,7 +20,7 @@
 
 // What the loading thread leaves for the program: shared, so that a thread blocked for good
 // outlives its loader without harm.
-struct ChargeurGStreamer::Etat
+struct ChargeurModule::Etat
 {
     QStringList dossiers;
     // Written by the thread before the load's end is told, read only after.
@@ -33,14 +33,14 @@ namespace {
 // process stopped and resumed meanwhile has not waited.
 constexpr std::chrono::milliseconds pas{5};
 
-ChargeurGStreamer::Module charger(const QStringList &dossiers)
+ChargeurModule::Module charger(const QStringList &dossiers)
 {
     if (const ErreurMci e
         = ressources::suffisantes(ressources::memoirePremierSon, ressources::descripteursSon);
         e != ErreurMci::Aucune)
         return {nullptr, e};
     for (const QString &dossier : dossiers) {
-        const QString chemin = QDir(dossier).filePath(QLatin1String(modulegstreamer::fichier));
+        const QString chemin = QDir(dossier).filePath(QLatin1String(contratmodule::fichier));
         // A failed dlopen keeps its message allocated for good: folders without the module are
         // not asked.
         if (!QFileInfo(chemin).isFile())
@@ -50,10 +50,10 @@ ChargeurGStreamer::Module charger(const QStringList &dossiers)
             qWarning("paironde: %s", ::dlerror());
             continue;
         }
-        const auto demarrer = reinterpret_cast<modulegstreamer::Demarrer>(
-            ::dlsym(module, modulegstreamer::nomDemarrer));
+        const auto demarrer = reinterpret_cast<contratmodule::Demarrer>(
+            ::dlsym(module, contratmodule::nomDemarrer));
         const auto creer
-            = reinterpret_cast<modulegstreamer::Creer>(::dlsym(module, modulegstreamer::nomCreer));
+            = reinterpret_cast<contratmodule::Creer>(::dlsym(module, contratmodule::nomCreer));
         if (!demarrer || !creer) {
             qWarning("paironde: %s is not the program's GStreamer module", qPrintable(chemin));
             ::dlclose(module);
@@ -89,14 +89,14 @@ std::vector<pid_t> scanners()
 
 } // namespace
 
-ChargeurGStreamer::ChargeurGStreamer(QStringList dossiers, std::chrono::milliseconds delai)
+ChargeurModule::ChargeurModule(QStringList dossiers, std::chrono::milliseconds delai)
     : m_etat(std::make_shared<Etat>(Etat{std::move(dossiers), {}})), m_delai(delai)
 {
 }
 
-ChargeurGStreamer::~ChargeurGStreamer() = default;
+ChargeurModule::~ChargeurModule() = default;
 
-QStringList ChargeurGStreamer::dossiersDuProgramme(const QString &dossierExecutable)
+QStringList ChargeurModule::dossiersDuProgramme(const QString &dossierExecutable)
 {
     const QDir pres(dossierExecutable);
     // The build gives the installed folder as seen from the executable's.
@@ -104,7 +104,7 @@ QStringList ChargeurGStreamer::dossiersDuProgramme(const QString &dossierExecuta
             QDir::cleanPath(pres.filePath(QStringLiteral(PAIRONDE_MODULES_INSTALLES)))};
 }
 
-void ChargeurGStreamer::anticiper()
+void ChargeurModule::anticiper()
 {
     if (m_demande)
         return;
@@ -127,7 +127,7 @@ void ChargeurGStreamer::anticiper()
     }
 }
 
-ChargeurGStreamer::Module ChargeurGStreamer::module()
+ChargeurModule::Module ChargeurModule::module()
 {
     anticiper();
     const auto pret = [this] {
@@ -149,7 +149,7 @@ ChargeurGStreamer::Module ChargeurGStreamer::module()
     return {nullptr, ErreurMci::DemarrageTropLong};
 }
 
-int ChargeurGStreamer::quitter(int statut)
+int ChargeurModule::quitter(int statut)
 {
     if (!m_demande || m_charge.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         return statut;

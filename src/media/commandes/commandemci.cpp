@@ -1,5 +1,5 @@
 // Reading media-control command strings.
-#include "media/commandemci.h"
+#include "media/commandes/commandemci.h"
 
 #include <QFileInfo>
 #include <QList>

@@ -1,6 +1,6 @@
 // The command interpreter over recording devices: aliases, automatic opening, closing, failures.
 #include "doubles/fabriquefactice.h"
-#include "media/mci.h"
+#include "media/commandes/mci.h"
 
 #include <QTest>
 

@@ -2,15 +2,15 @@
 // most runs never play one, and the program then maps none of GStreamer's libraries.
 #pragma once
 
-#include "media/erreurmci.h"
-#include "media/modulegstreamer.h"
+#include "media/commandes/erreurmci.h"
+#include "media/contratmodule.h"
 
 #include <QStringList>
 #include <chrono>
 #include <future>
 #include <memory>
 
-class ChargeurGStreamer
+class ChargeurModule
 {
 public:
     // Long enough for GStreamer to build its list of plug-ins on a busy machine.
@@ -18,13 +18,12 @@ public:
 
     // The folders are tried in their order; the first whose module loads and starts is kept. The
     // first sound waits at most `delai` for the load.
-    explicit ChargeurGStreamer(QStringList dossiers,
-                               std::chrono::milliseconds delai = delaiParDefaut);
+    explicit ChargeurModule(QStringList dossiers, std::chrono::milliseconds delai = delaiParDefaut);
     // A load still under way is left to itself: it may be blocked for good, and nothing waits for
     // it. The module itself stays loaded, as GStreamer cannot be stopped and started again.
-    ~ChargeurGStreamer();
-    ChargeurGStreamer(const ChargeurGStreamer &) = delete;
-    ChargeurGStreamer &operator=(const ChargeurGStreamer &) = delete;
+    ~ChargeurModule();
+    ChargeurModule(const ChargeurModule &) = delete;
+    ChargeurModule &operator=(const ChargeurModule &) = delete;
 
     // Where the program's own module is: beside the executable in the build tree, in the
     // program's library folder once installed. Only places fixed by the program's own location:
@@ -38,7 +37,7 @@ public:
     struct Module
     {
         // The module's device maker; null when it cannot be had.
-        modulegstreamer::Creer creer = nullptr;
+        contratmodule::Creer creer = nullptr;
         // Why there is none: PeripheriqueIndisponible when no folder holds a module that loads,
         // or the cause GStreamer's start gave, or DemarrageTropLong.
         ErreurMci erreur = ErreurMci::Aucune;

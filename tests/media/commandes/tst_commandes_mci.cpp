@@ -1,5 +1,5 @@
 // Reading command strings, with no device involved, and the texts of the error codes.
-#include "media/commandemci.h"
+#include "media/commandes/commandemci.h"
 
 #include <QSet>
 #include <QTest>

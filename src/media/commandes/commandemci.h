@@ -1,7 +1,7 @@
 // A media-control command string read into its parts, with no device touched.
 #pragma once
 
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 #include <QString>
 #include <optional>

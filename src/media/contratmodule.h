@@ -1,13 +1,14 @@
-// What the GStreamer module offers the program: two functions, looked up by name once the
-// module is loaded. Both sides are built from this one header.
+// The contract between the program and its GStreamer module: two functions the module offers,
+// looked up by name once it is loaded. Both sides are built from this one header, which includes
+// nothing of GStreamer.
 #pragma once
 
-#include "media/commandemci.h"
-#include "media/peripherique.h"
+#include "media/commandes/commandemci.h"
+#include "media/commandes/peripherique.h"
 
 #include <QString>
 
-namespace modulegstreamer {
+namespace contratmodule {
 
 // The module's file, in each folder the program looks in.
 inline constexpr char fichier[] = "paironde-gstreamer.so";
@@ -25,4 +26,4 @@ inline constexpr char nomCreer[] = "paironde_gstreamer_creer";
 using Creer = Peripherique *(*)(TypePeripherique type, int descripteur, const QString &sortieAudio,
                                 const QString &sortieVideo);
 
-} // namespace modulegstreamer
+} // namespace contratmodule

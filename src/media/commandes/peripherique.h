@@ -1,7 +1,7 @@
 // A media device behind an alias: opened on one file, played, then closed.
 #pragma once
 
-#include "media/erreurmci.h"
+#include "media/commandes/erreurmci.h"
 
 class Peripherique
 {

@@ -1,8 +1,8 @@
 // Where the media devices come from: the sound and picture output of the program.
 #pragma once
 
-#include "media/commandemci.h"
-#include "media/peripherique.h"
+#include "media/commandes/commandemci.h"
+#include "media/commandes/peripherique.h"
 
 #include <QString>
 #include <memory>

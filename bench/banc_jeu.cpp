@@ -1,9 +1,9 @@
 // In-process figures of the board's routines, of card releases, of the command parser and of
 // opening the help, with the real main window on the offscreen platform and pictures read from
 // the data folder.
-#include "doubles/fabriquefactice.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
+#include "doubles/media/fabriquefactice.h"
+#include "doubles/socle/hasardgraine.h"
+#include "doubles/socle/horlogetest.h"
 #include "game/aide/fenetreaide.h"
 #include "game/aide/pesee.h"
 #include "game/jeu.h"

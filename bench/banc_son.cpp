@@ -7,7 +7,7 @@
 //
 // The output is an fdsink that keeps real time, writing into a pipe this program reads: the
 // first byte to arrive is the first sample the sink rendered, as a sound card would play it.
-#include "doubles/hasardgraine.h"
+#include "doubles/socle/hasardgraine.h"
 #include "game/jeu.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"

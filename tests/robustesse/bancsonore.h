@@ -2,7 +2,7 @@
 // clock: the win sound is really decoded and played, in real time, with no sound card.
 #pragma once
 
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "media/fabriquegstreamer.h"
 
 #include <QScopedValueRollback>

@@ -4,13 +4,13 @@
 //   gain_sonore FOLDER DELAY_MS [fermer|-] [OUTPUT]
 // With "fermer", the window is asked to close while the win's box is up. OUTPUT is the sound's
 // GStreamer output, a silent one that keeps real time unless given.
-#include "doubles/boiteenregistree.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
+#include "doubles/game/paires.h"
+#include "doubles/plateforme/boiteenregistree.h"
+#include "doubles/socle/hasardgraine.h"
+#include "doubles/socle/horlogetest.h"
 #include "game/jeu.h"
 #include "media/fabriquegstreamer.h"
 #include "media/lecteurmedia.h"
-#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 // A main window on the test bench: recorded boxes, a test clock, seeded deals, silent sound.
 #pragma once
 
-#include "doubles/boiteenregistree.h"
-#include "doubles/fabriquefactice.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
+#include "doubles/game/paires.h"
+#include "doubles/media/fabriquefactice.h"
+#include "doubles/plateforme/boiteenregistree.h"
+#include "doubles/socle/hasardgraine.h"
+#include "doubles/socle/horlogetest.h"
 #include "game/cellule.h"
 #include "game/jeu.h"
 #include "media/lecteurmedia.h"
 #include "media/mci.h"
-#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QAccessible>

@@ -23,15 +23,21 @@ public:
     bool attente = false;
 };
 
-struct BancSonore
+// GStreamer's loader, made before the devices it loads and left after them.
+struct ChargeurDuBanc
+{
+    ChargeurGStreamer chargeur{{QStringLiteral(DOSSIER_BUILD)}};
+};
+
+struct BancSonore : ChargeurDuBanc, Doublures<MciTemoin>
 {
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
-        : mci(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true"),
-                                QStringLiteral("fakesink sync=true"))),
-          media(mci, boite)
+        : Doublures(fabriqueGStreamer(chargeur, QStringLiteral("fakesink sync=true"),
+                                      QStringLiteral("fakesink sync=true")),
+                    7)
     {
         polices::charger();
-        jeu = std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier);
+        jeu = std::make_unique<Jeu>(services(), dossier);
         jeu->show();
     }
 
@@ -49,11 +55,5 @@ struct BancSonore
         cliquer(p);
     }
 
-    BoiteEnregistree boite;
-    HorlogeTest horloge;
-    HasardGraine hasard{7};
-    ChargeurGStreamer chargeur{{QStringLiteral(DOSSIER_BUILD)}};
-    MciTemoin mci;
-    LecteurMedia media;
     std::unique_ptr<Jeu> jeu;
 };

@@ -1,18 +1,11 @@
 // In-process figures of the board's routines, of card releases, of the command parser and of
 // opening the help, with the real main window on the offscreen platform and pictures read from
 // the data folder.
-#include "doubles/fabriquefactice.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
+#include "doubles/game/banc.h"
 #include "game/aide/fenetreaide.h"
 #include "game/aide/pesee.h"
-#include "game/jeu.h"
 #include "media/commandes/commandemci.h"
-#include "media/commandes/mci.h"
-#include "media/lecteurmedia.h"
-#include "plateforme/boitemessage.h"
 #include "plateforme/images.h"
-#include "plateforme/polices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,32 +22,11 @@
 
 namespace {
 
-// Says yes to every box, so that a new game starts and a win goes on without a screen.
-class BoiteOui : public BoiteMessage
+// The tests' bench, with what the figures ask of its board.
+struct Plateau : Banc
 {
-public:
-    int afficher(const QString &, int, const QString &) override { return Oui; }
-};
+    const Partie &partie() const { return jeu->partie(); }
 
-// The main window with the test seams: seeded deals, a still clock, silent sound.
-struct Plateau
-{
-    BoiteOui boite;
-    HorlogeTest horloge;
-    HasardGraine hasard{42};
-    Mci mci{std::make_unique<FabriqueFactice>()};
-    LecteurMedia media{mci, boite};
-    Jeu jeu{ServicesJeu{boite, horloge, hasard, media}, QStringLiteral(DOSSIER_DONNEES)};
-
-    const Partie &partie() const { return jeu.partie(); }
-
-    int partenaire(int c) const
-    {
-        for (int k = 0; k < NbCartes; ++k)
-            if (k != c && partie().PaireCarte(k) == partie().PaireCarte(c))
-                return k;
-        return -1;
-    }
     // A card on the board whose partner is still there too, other than the card turned last.
     int carteAvecPartenaire() const
     {
@@ -64,7 +36,7 @@ struct Plateau
                 return c;
         return -1;
     }
-    void nouvellePartie() { jeu.BoutonNouvPartie_Click(); }
+    void nouvellePartie() { jeu->BoutonNouvPartie_Click(); }
     // Lets the pending repaints run, so that no benchmark pays for the one before it.
     static void dessiner() { QCoreApplication::processEvents(); }
 };
@@ -107,7 +79,7 @@ void Melanger(benchmark::State &etat, Plateau &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
-        mesure([&p] { p.jeu.Melanger(); });
+        mesure([&p] { p.jeu->Melanger(); });
         Plateau::dessiner();
     }
 }
@@ -116,7 +88,7 @@ void Affiche(benchmark::State &etat, Plateau &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
-        mesure([&p] { p.jeu.Affiche(); });
+        mesure([&p] { p.jeu->Affiche(); });
         Plateau::dessiner();
     }
 }
@@ -125,7 +97,7 @@ void Couvrir(benchmark::State &etat, Plateau &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
-        mesure([&p] { p.jeu.Couvrir(); });
+        mesure([&p] { p.jeu->Couvrir(); });
         Plateau::dessiner();
     }
 }
@@ -139,7 +111,7 @@ std::pair<int, int> deuxCartes(Plateau &p)
     int b = 0;
     while (b == a || p.partie().PaireCarte(b) == p.partie().PaireCarte(a))
         ++b;
-    p.jeu.Carte_MouseUp(b);
+    p.jeu->Carte_MouseUp(b);
     Plateau::dessiner();
     return {a, b};
 }
@@ -149,7 +121,7 @@ void Retourne(benchmark::State &etat, Plateau &p)
     auto [a, b] = deuxCartes(p);
     Mesure mesure(etat);
     for (auto _ : etat) {
-        mesure([&p, a] { p.jeu.Carte_MouseUp(a); });
+        mesure([&p, a] { p.jeu->Carte_MouseUp(a); });
         std::swap(a, b);
         Plateau::dessiner();
     }
@@ -162,7 +134,7 @@ void RetourneEtDessin(benchmark::State &etat, Plateau &p)
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p, a] {
-            p.jeu.Carte_MouseUp(a);
+            p.jeu->Carte_MouseUp(a);
             Plateau::dessiner();
         });
         std::swap(a, b);
@@ -178,10 +150,10 @@ void Paire(benchmark::State &etat, Plateau &p)
         if (p.partie().NbPaires() == NbPairesParPartie - 1)
             p.nouvellePartie();
         const int a = p.carteAvecPartenaire();
-        p.jeu.Carte_MouseUp(a);
+        p.jeu->Carte_MouseUp(a);
         Plateau::dessiner();
         const int b = p.partenaire(a);
-        mesure([&p, b] { p.jeu.Carte_MouseUp(b); });
+        mesure([&p, b] { p.jeu->Carte_MouseUp(b); });
         Plateau::dessiner();
     }
 }
@@ -194,14 +166,14 @@ void Victoire(benchmark::State &etat, Plateau &p)
         p.nouvellePartie();
         while (p.partie().NbPaires() < NbPairesParPartie - 1) {
             const int a = p.carteAvecPartenaire();
-            p.jeu.Carte_MouseUp(a);
-            p.jeu.Carte_MouseUp(p.partenaire(a));
+            p.jeu->Carte_MouseUp(a);
+            p.jeu->Carte_MouseUp(p.partenaire(a));
         }
         const int a = p.carteAvecPartenaire();
-        p.jeu.Carte_MouseUp(a);
+        p.jeu->Carte_MouseUp(a);
         Plateau::dessiner();
         const int b = p.partenaire(a);
-        mesure([&p, b] { p.jeu.Carte_MouseUp(b); });
+        mesure([&p, b] { p.jeu->Carte_MouseUp(b); });
         if (!Partie::estGagnant(p.partie().NbPaires()))
             etat.SkipWithError("the release did not win");
         Plateau::dessiner();
@@ -217,7 +189,7 @@ void Tic(benchmark::State &etat, Plateau &p)
     for (auto _ : etat) {
         p.horloge.avancer(std::chrono::milliseconds(900));
         mesure([&p] {
-            p.jeu.Minuterie4_Timer();
+            p.jeu->Minuterie4_Timer();
             Plateau::dessiner();
         });
     }
@@ -373,11 +345,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    polices::charger();
     QDir::setCurrent(QStringLiteral(DOSSIER_DONNEES));
 
     Plateau plateau;
-    plateau.jeu.show();
     Plateau::dessiner();
     const AidesLourdes aides;
     enregistrer(plateau, aides);

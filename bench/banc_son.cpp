@@ -7,7 +7,8 @@
 //
 // The output is an fdsink that keeps real time, writing into a pipe this program reads: the
 // first byte to arrive is the first sample the sink rendered, as a sound card would play it.
-#include "doubles/hasardgraine.h"
+#include "doubles/game/paires.h"
+#include "doubles/socle/hasardgraine.h"
 #include "game/jeu.h"
 #include "media/commandes/mci.h"
 #include "media/fabriquemodule.h"
@@ -46,14 +47,6 @@ public:
         return Oui;
     }
 };
-
-int partenaire(const Partie &p, int c)
-{
-    for (int k = 0; k < NbCartes; ++k)
-        if (k != c && p.PaireCarte(k) == p.PaireCarte(c))
-            return k;
-    return -1;
-}
 
 // Plays a new game to its win; the last release shows the box and plays the sound.
 void gagner(Jeu &jeu)

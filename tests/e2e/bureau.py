@@ -687,6 +687,13 @@ def autres(*cartes):
     return [c for c in range(NB_CARTES) if c not in cartes]
 
 
+def partenaire(montrees, carte):
+    """The other card that shows what `carte` shows, `montrees` giving what each card shows (its
+    face, or its pair): None if no other card does."""
+    return next((c for c, montree in montrees.items()
+                 if c != carte and montree == montrees[carte]), None)
+
+
 def paires_identiques(capture, cartes=range(NB_CARTES)):
     """Groups cards whose cells hold exactly the same pixels."""
     groupes = {}

@@ -4,6 +4,7 @@ player who hears the faces one at a time turns the cards."""
 
 import collections
 
+import bureau
 from bureau import INDEX_CARTES, NB_CARTES
 
 # The places in reading order, row by row, left to right.
@@ -131,8 +132,7 @@ class Joueur:
     def partenaire(self, carte):
         if carte not in self.restantes:
             return None
-        return next((c for c in self.restantes
-                     if c != carte and self.faces.get(c) == self.faces[carte]), None)
+        return bureau.partenaire({c: self.faces.get(c) for c in self.restantes}, carte)
 
     def paires(self):
         vues = set()

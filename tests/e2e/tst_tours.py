@@ -12,17 +12,16 @@ class Tours(bureau.CasBureau):
         # The deal, read from one reveal, then the board covered again as play begins.
         capture, self.paires = self.jeu.reveler()
         self.faces = {c: self.jeu.face_de(capture, c) for c in range(NB_CARTES)}
+        # Each card's pair, as the reveal groups them.
+        self.paire_de = {c: i for i, paire in enumerate(self.paires) for c in paire}
         self.jeu.attendre_dos()
-
-    def partenaire(self, carte):
-        return next(a if b == carte else b for a, b in self.paires if carte in (a, b))
 
     def paire_sans(self, *cartes):
         return next(p for p in self.paires if not set(p) & set(cartes))
 
     def test_appui_puis_relache(self):
         a = 12
-        b = autres(a, self.partenaire(a))[0]
+        b = autres(a, bureau.partenaire(self.paire_de, a))[0]
         self.jeu.appuyer(a)
         capture = self.attendre_ecran(lambda c: self.jeu.montre(c, a, DOS_APPUYE),
                                       quoi="the pressed back")
@@ -49,7 +48,7 @@ class Tours(bureau.CasBureau):
 
     def test_la_derniere_carte_ne_repond_pas(self):
         a = 0
-        b = autres(a, self.partenaire(a))[0]
+        b = autres(a, bureau.partenaire(self.paire_de, a))[0]
         self.jeu.cliquer(a)
         self.attendre_ecran(lambda c: self.jeu.face_de(c, a), quoi="the face")
         self.jeu.appuyer(a)
@@ -91,7 +90,7 @@ class Tours(bureau.CasBureau):
     def test_premier_tour_de_la_partie(self):
         # The first turn only shows its card, even the partner of card 0, and card 0
         # answers the mouse from the start.
-        a = self.partenaire(0)
+        a = bureau.partenaire(self.paire_de, 0)
         self.jeu.cliquer(a)
         capture = self.attendre_ecran(lambda c: self.jeu.face_de(c, a), quoi="the face")
         self.assert_dos(capture, autres(a))
@@ -101,7 +100,7 @@ class Tours(bureau.CasBureau):
 
     def test_boutons_droit_et_du_milieu(self):
         a = 5
-        b = autres(a, self.partenaire(a))[0]
+        b = autres(a, bureau.partenaire(self.paire_de, a))[0]
         for carte, bouton in ((a, 3), (b, 2)):
             self.jeu.cliquer(carte, bouton)
             capture = self.attendre_ecran(lambda c: self.jeu.face_de(c, carte),

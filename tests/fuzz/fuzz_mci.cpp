@@ -4,7 +4,7 @@
 //
 // Input: one command a line. A line "#introuvable NAME" or "#illisible NAME" makes that file
 // missing or unreadable for the fake devices.
-#include "doubles/fabriquefactice.h"
+#include "doubles/media/fabriquefactice.h"
 #include "media/commandes/commandemci.h"
 #include "media/commandes/mci.h"
 

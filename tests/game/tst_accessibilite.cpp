@@ -1,5 +1,5 @@
 // What a screen reader is told: every control's name and role, each card's place and state.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "plateforme/annonces.h"
 
 #include <QAccessible>

@@ -9,7 +9,7 @@
 //    7  8  2 21 17 22 32 37      8-39  2-3   17-6  37-33
 //   25  3 10  9  6 18 33 29      25-16 18-34 29-23
 //   24  5 20 23 16 19 34 39
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "game/cadrefocus.h"
 #include "game/regles/geometrie.h"
 #include "plateforme/annonces.h"

@@ -1,5 +1,5 @@
 // The clock and pause, the new-game command, help, the status line, the cheat and the levels.
-#include "banc.h"
+#include "doubles/game/banc.h"
 
 #include <QAction>
 #include <QCheckBox>

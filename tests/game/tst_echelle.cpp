@@ -1,6 +1,6 @@
 // The window at a scaled screen (QT_SCALE_FACTOR 1, 1.5 or 2): same layout, captions that fit,
 // sharp pictures.
-#include "banc.h"
+#include "doubles/game/banc.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

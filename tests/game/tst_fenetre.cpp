@@ -1,5 +1,5 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "game/aide/fenetreaide.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/images.h"

@@ -1,5 +1,5 @@
 // Turning cards through the real window: presses, releases, pairs, and a whole game to the win.
-#include "banc.h"
+#include "doubles/game/banc.h"
 
 #include <QAction>
 #include <QPushButton>

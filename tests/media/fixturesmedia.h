@@ -1,7 +1,7 @@
 // Small media files written at run time, so that the tests carry no sound or film of their own.
 #pragma once
 
-#include "fixtureswav.h"
+#include "doubles/media/fixtureswav.h"
 
 #include <QSize>
 #include <QString>

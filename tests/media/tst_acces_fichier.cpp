@@ -1,7 +1,7 @@
 // Which files the real devices agree to open, before any decoding: a sound that is missing, that
 // is no regular file, or that its permissions forbid, each with its own code and box. Root reads
 // every file, so the program drops to the user nobody first, as a player would run the game.
-#include "doubles/boiteenregistree.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"
 #include "media/ressources.h"

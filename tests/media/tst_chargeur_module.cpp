@@ -1,6 +1,6 @@
 // Loading the GStreamer module: only from the folders the program names, and without one that
 // loads, every sound fails with the boxes of a machine that has no sound output.
-#include "doubles/boiteenregistree.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "fixturesmedia.h"
 #include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"

@@ -1,7 +1,7 @@
 // A machine without the recommended GStreamer plug-ins: a MIDI tune with no synthesiser and a
 // film with no decoder give the media layer's "Erreur MCI" boxes, as a file it cannot read does,
 // and the game goes on; the win sound, which needs only what the package depends on, plays.
-#include "doubles/boiteenregistree.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "fixturesmedia.h"
 #include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"

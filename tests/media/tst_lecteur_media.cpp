@@ -1,6 +1,6 @@
 // The playback routine: which commands a file name gives, the boxes of failures, the pointer.
-#include "doubles/boiteenregistree.h"
-#include "doubles/fabriquefactice.h"
+#include "doubles/media/fabriquefactice.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "media/lecteurmedia.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Real playback through GStreamer on silent outputs that keep real time: no sound card needed.
-#include "doubles/boiteenregistree.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "fixturesmedia.h"
 #include "media/fabriquemodule.h"
 #include "media/lecteurmedia.h"

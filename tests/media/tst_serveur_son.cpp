@@ -2,7 +2,7 @@
 // with its PulseAudio service where PulseAudio is not installed. Started for the test as a
 // user's daemons with a null sink and no hardware, the media layer playing the win sound on the
 // output it chooses by itself, and the sink's monitor recorded with parec.
-#include "doubles/boiteenregistree.h"
+#include "doubles/plateforme/boiteenregistree.h"
 #include "media/fabriquemodule.h"
 #include "media/gstreamer/sortieaudio.h"
 #include "media/lecteurmedia.h"

@@ -2,7 +2,7 @@
 // clock: the win sound is really decoded and played, in real time, with no sound card.
 #pragma once
 
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "media/fabriquemodule.h"
 
 #include <QScopedValueRollback>
@@ -23,15 +23,21 @@ public:
     bool attente = false;
 };
 
-struct BancSonore
+// GStreamer's loader, made before the devices it loads and left after them.
+struct ChargeurDuBanc
+{
+    ChargeurModule chargeur{{QStringLiteral(DOSSIER_BUILD)}};
+};
+
+struct BancSonore : ChargeurDuBanc, Doublures<MciTemoin>
 {
     explicit BancSonore(const QString &dossier = QStringLiteral(DOSSIER_DONNEES))
-        : mci(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true"),
-                             QStringLiteral("fakesink sync=true"))),
-          media(mci, boite)
+        : Doublures(fabriqueModule(chargeur, QStringLiteral("fakesink sync=true"),
+                                   QStringLiteral("fakesink sync=true")),
+                    7)
     {
         polices::charger();
-        jeu = std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier);
+        jeu = std::make_unique<Jeu>(services(), dossier);
         jeu->show();
     }
 
@@ -49,11 +55,5 @@ struct BancSonore
         cliquer(p);
     }
 
-    BoiteEnregistree boite;
-    HorlogeTest horloge;
-    HasardGraine hasard{7};
-    ChargeurModule chargeur{{QStringLiteral(DOSSIER_BUILD)}};
-    MciTemoin mci;
-    LecteurMedia media;
     std::unique_ptr<Jeu> jeu;
 };

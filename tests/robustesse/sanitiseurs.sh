@@ -17,7 +17,7 @@ rm -rf "$rapports"
 mkdir -p "$rapports"
 fuites=1
 # LeakSanitizer stops the process's threads with ptrace; some sandboxes forbid it.
-if ASAN_OPTIONS=detect_leaks=1 "$arbre/tests/game/tst_partie" -silent 2>&1 \
+if ASAN_OPTIONS=detect_leaks=1 "$arbre/tests/game/regles/tst_partie" -silent 2>&1 \
     | grep -q "LeakSanitizer has encountered a fatal error"; then
   echo "warning: LeakSanitizer cannot run here; leaks are left to the valgrind test"
   fuites=0

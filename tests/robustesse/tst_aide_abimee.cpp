@@ -1,6 +1,6 @@
 // A spoilt or hostile help file: F1 and the help menu say so in one box, or show what can be read
 // without touching any file but the help's own pictures, and the game plays on.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "fichiersabimes.h"
 #include "game/aide/pesee.h"
 #include "socle/fichiers.h"

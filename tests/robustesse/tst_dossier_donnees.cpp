@@ -1,6 +1,6 @@
 // The program reads its files from its data folder only: whatever the folder it was started from
 // holds, and when the data folder itself cannot be read, one box says so and the game goes on.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "fichiersabimes.h"
 #include "socle/fichiers.h"
 

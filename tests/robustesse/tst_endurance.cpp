@@ -1,6 +1,6 @@
 // Thousands of seeded games played to the win through the window's handlers, with random
 // presses, cheats, pauses, timer ticks and new games, the board checked after every event.
-#include "banc.h"
+#include "doubles/game/banc.h"
 
 #include <QAction>
 #include <QCheckBox>

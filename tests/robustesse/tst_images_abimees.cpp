@@ -1,5 +1,5 @@
 // Spoilt pictures: the game starts, says once which card pictures it could not read, and plays on.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "fichiersabimes.h"
 #include "plateforme/images.h"
 #include "socle/fichiers.h"

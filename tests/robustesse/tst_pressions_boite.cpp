@@ -1,6 +1,6 @@
 // A screen reader's presses while a box is open: the window behind it does nothing, as it does for
 // the mouse, so there is only ever one question on screen.
-#include "banc.h"
+#include "doubles/game/banc.h"
 #include "plateforme/pressions.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // box, nothing hangs, and the next game plays. A long one keeps the window drawn, lets nothing
 // else run, and gives way to the close box.
 #include "bancsonore.h"
+#include "doubles/media/fixtureswav.h"
 #include "fichiersabimes.h"
-#include "fixtureswav.h"
 #include "media/commandes/erreurmci.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // process's limits, a stop of the whole process, the sound swapped for a pipe. Each case is a
 // whole game won in a process of its own, which must end with status 0 within a bound, with the
 // boxes that name the cause, and leave no process behind.
+#include "doubles/media/fixtureswav.h"
 #include "fichiersabimes.h"
-#include "fixtureswav.h"
 #include "media/commandes/erreurmci.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // The command interpreter over recording devices: aliases, automatic opening, closing, failures.
-#include "doubles/fabriquefactice.h"
+#include "doubles/media/fabriquefactice.h"
 #include "media/commandes/mci.h"
 
 #include <QTest>

@@ -4,13 +4,9 @@
 //   gain_sonore FOLDER DELAY_MS [fermer|-] [OUTPUT]
 // With "fermer", the window is asked to close while the win's box is up. OUTPUT is the sound's
 // GStreamer output, a silent one that keeps real time unless given.
-#include "doubles/boiteenregistree.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
-#include "game/jeu.h"
+#include "doubles/game/doublures.h"
+#include "doubles/game/paires.h"
 #include "media/fabriquemodule.h"
-#include "media/lecteurmedia.h"
-#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QApplication>
@@ -40,18 +36,15 @@ int main(int argc, char *argv[])
         return 2;
     const bool fermer = arguments.size() > 3 && arguments.at(3) == u"fermer";
 
-    BoiteEnregistree boite;
-    HorlogeTest horloge;
-    HasardGraine hasard(7);
     ChargeurModule chargeur({QStringLiteral(DOSSIER_BUILD)},
                             std::chrono::milliseconds(arguments.at(2).toInt()));
-    Mci mci(fabriqueModule(chargeur, arguments.value(4, QStringLiteral("fakesink sync=true"))));
-    LecteurMedia media(mci, boite);
+    Doublures<> doublures(
+        fabriqueModule(chargeur, arguments.value(4, QStringLiteral("fakesink sync=true"))), 7);
     polices::charger();
-    Jeu jeu(ServicesJeu{boite, horloge, hasard, media}, arguments.at(1));
+    Jeu jeu(doublures.services(), arguments.at(1));
     jeu.show();
-    boite.pendant = [&] {
-        const BoiteEnregistree::Boite &b = boite.boites.last();
+    doublures.boite.pendant = [&] {
+        const BoiteEnregistree::Boite &b = doublures.boite.boites.last();
         std::printf("%s | %s\n", qPrintable(b.titre), qPrintable(b.texte));
         std::fflush(stdout);
         if (fermer && b.titre == u"Bravo !")

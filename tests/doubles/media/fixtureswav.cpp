@@ -1,5 +1,5 @@
 // Writing the test sounds by hand.
-#include "fixtureswav.h"
+#include "doubles/media/fixtureswav.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The recording fake factory.
-#include "doubles/fabriquefactice.h"
+#include "doubles/media/fabriquefactice.h"
 
-#include "doubles/peripheriquefactice.h"
+#include "doubles/media/peripheriquefactice.h"
 
 ErreurMci FabriqueFactice::acces(const QString &fichier) const
 {

@@ -1,5 +1,5 @@
 // The game clock's arithmetic: the reading, pause and resume, the stop at a win.
-#include "doubles/horlogetest.h"
+#include "doubles/socle/horlogetest.h"
 #include "game/regles/chronometre.h"
 
 #include <QTest>

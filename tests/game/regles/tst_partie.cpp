@@ -1,5 +1,5 @@
 // The deal and the turning rules, driven without any window.
-#include "doubles/hasardgraine.h"
+#include "doubles/socle/hasardgraine.h"
 #include "game/regles/partie.h"
 
 #include <QSet>

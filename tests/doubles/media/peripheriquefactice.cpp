@@ -1,5 +1,5 @@
 // A recording fake device.
-#include "doubles/peripheriquefactice.h"
+#include "doubles/media/peripheriquefactice.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The seeded random source.
-#include "doubles/hasardgraine.h"
+#include "doubles/socle/hasardgraine.h"
 
 void HasardGraine::reensemencer()
 {

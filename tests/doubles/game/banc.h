@@ -1,15 +1,10 @@
 // A main window on the test bench: recorded boxes, a test clock, seeded deals, silent sound.
 #pragma once
 
-#include "doubles/boiteenregistree.h"
-#include "doubles/fabriquefactice.h"
-#include "doubles/hasardgraine.h"
-#include "doubles/horlogetest.h"
+#include "doubles/game/doublures.h"
+#include "doubles/game/paires.h"
 #include "game/cellule.h"
 #include "game/jeu.h"
-#include "media/commandes/mci.h"
-#include "media/lecteurmedia.h"
-#include "paires.h"
 #include "plateforme/polices.h"
 
 #include <QAccessible>
@@ -36,24 +31,16 @@ inline QWidget *aboutOuverte()
     return nullptr;
 }
 
-struct Banc
+struct Banc : Doublures<>
 {
     explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES),
                   std::uint32_t graine = 42)
-        : policesChargees((polices::charger(), true)), hasard(graine), mci(creerFabrique()),
-          media(mci, boite),
-          jeu(std::make_unique<Jeu>(ServicesJeu{boite, horloge, hasard, media}, dossier))
+        : Doublures(graine), policesChargees((polices::charger(), true)),
+          jeu(std::make_unique<Jeu>(services(), dossier))
     {
         jeu->show();
         if (!QTest::qWaitForWindowExposed(jeu.get()))
             qFatal("the main window never showed");
-    }
-
-    std::unique_ptr<FabriquePeripheriques> creerFabrique()
-    {
-        auto f = std::make_unique<FabriqueFactice>();
-        fabrique = f.get();
-        return f;
     }
 
     Cellule *carte(int c) const
@@ -108,12 +95,6 @@ struct Banc
     }
 
     bool policesChargees;
-    BoiteEnregistree boite;
-    HorlogeTest horloge;
-    HasardGraine hasard;
-    FabriqueFactice *fabrique = nullptr;
-    Mci mci;
-    LecteurMedia media;
     std::unique_ptr<Jeu> jeu;
 };
 

@@ -32,5 +32,8 @@ fi
 # Qt's text document, the witness of the help's weigher, builds fontconfig's patterns: the same
 # suppressions as in the sanitized tree.
 export LSAN_OPTIONS="suppressions=$sources/tests/robustesse/lsan.supp:print_suppressions=0"
-"$arbre/$cible" -max_total_time="$duree" -timeout=5 -rss_limit_mb=2048 \
+# A hang is an input still running after 30 s of the clock: on a machine busy with the other
+# tests, an input that takes a tenth of a second alone may wait seconds for a processor. What is
+# merely slow, the help's target judges by its own processor time.
+"$arbre/$cible" -max_total_time="$duree" -timeout=30 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$arbre/" "$travail" "$graines"

@@ -2,9 +2,11 @@
 #include "game/aide/pesee.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace pesee {
@@ -46,19 +48,6 @@ public:
     explicit Pesee(QStringView texte) : m_texte(texte), m_n(texte.size()) { m_legere = lire(); }
 
     bool legere() const { return m_legere; }
-    // The text with the content of its style sheets left out.
-    QString sansStyles() const
-    {
-        QString r;
-        r.reserve(m_n);
-        qsizetype debut = 0;
-        for (const auto &[de, a] : m_styles) {
-            r += m_texte.sliced(debut, de - debut);
-            debut = a;
-        }
-        r += m_texte.sliced(debut);
-        return r;
-    }
     bool aDesStyles() const { return !m_styles.empty(); }
 
 private:
@@ -207,22 +196,41 @@ private:
     }
 
     // Numbers that set sizes: beyond these, Qt's table layout overflows and never ends. Numbers
-    // in a style are smaller still, since a length in em is multiplied by the font's size.
+    // in a style are smaller still, since a length in em is multiplied by the font's size. Qt
+    // reads a size with QString::toDouble, which takes an exponent ("99e9") as well as "inf"
+    // and "nan": those are refused too, whatever their digits.
     static bool nombresRaisonnables(QStringView valeur, qint64 max)
     {
         qint64 nombre = 0;
+        bool chiffres = false;
         bool couleur = false;
-        for (QChar c : valeur) {
+        for (qsizetype i = 0; i < valeur.size(); ++i) {
+            const QChar c = valeur[i];
             if (c.isDigit()) {
                 nombre = std::min<qint64>(nombre * 10 + c.digitValue(), max + 1);
+                chiffres = true;
                 if (!couleur && nombre > max)
                     return false;
-            } else {
-                nombre = 0;
-                couleur = c == u'#' || (couleur && c.isLetterOrNumber());
+                continue;
             }
+            if (!couleur && chiffres && (c == u'e' || c == u'E')) {
+                const qsizetype j
+                    = i + 1 < valeur.size() && (valeur[i + 1] == u'+' || valeur[i + 1] == u'-')
+                    ? i + 2
+                    : i + 1;
+                if (j < valeur.size() && valeur[j].isDigit())
+                    return false;
+            }
+            nombre = 0;
+            chiffres = false;
+            couleur = c == u'#' || (couleur && c.isLetterOrNumber());
         }
-        return true;
+        QStringView nu = valeur.trimmed();
+        if (nu.endsWith(u'%'))
+            nu.chop(1);
+        bool lu = false;
+        const double lecture = nu.toDouble(&lu);
+        return !lu || (std::isfinite(lecture) && std::abs(lecture) <= double(max));
     }
 
     // Reads the attributes of a tag; false when one of them is out of bounds. `colonnes` and
@@ -478,6 +486,21 @@ private:
     bool m_legere = false;
 };
 
+// `html` without its style elements, each from its opening tag to its closing tag, or to the end.
+QString sansElementsStyle(QString html)
+{
+    static const QRegularExpression ouverture(QStringLiteral("<\\s*style(?![^\\s/>])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fermeture(QStringLiteral("<\\s*/\\s*style[^>]*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    qsizetype debut = 0;
+    while ((debut = html.indexOf(ouverture, debut)) >= 0) {
+        const QRegularExpressionMatch fin = fermeture.match(html, debut);
+        html.remove(debut, fin.hasMatch() ? fin.capturedEnd() - debut : html.size() - debut);
+    }
+    return html;
+}
+
 // What Qt's importer reads of an HTML text: when the text marks a fragment, only the fragment.
 QString ceQueQtLit(const QString &html)
 {
@@ -501,9 +524,15 @@ std::optional<QString> html(const QString &texte)
     if (!p.legere())
         return std::nullopt;
     // Qt's time to match a style sheet's selectors grows without bound with the sheet and the
-    // tree; the help keeps the window's own look, as with a sheet from another file.
-    if (p.aDesStyles())
-        page = p.sansStyles();
+    // tree; the help keeps the window's own look, as with a sheet from another file. Qt goes on
+    // reading a sheet past a closing tag it finds nothing to close with, so each style element
+    // goes whole, up to its own closing tag or to the end; what is left is weighed again, since
+    // the tags it held are gone from the tree.
+    if (p.aDesStyles()) {
+        page = sansElementsStyle(page);
+        if (const Pesee reste(page); !reste.legere() || reste.aDesStyles())
+            return std::nullopt;
+    }
     return page;
 }
 

@@ -78,6 +78,17 @@ void TestPesee::html_data()
     QTest::newRow("style number at the limit") << "<p style=\"margin: 999px\">a</p>" << true;
     QTest::newRow("style number one over") << "<p style=\"margin: 1000px\">a</p>" << false;
     QTest::newRow("colour is not a number") << "<p style=\"color: #123456\">a</p>" << true;
+    // Qt reads sizes with QString::toDouble.
+    QTest::newRow("exponent in an attribute")
+        << "<table cellpadding=\"99e9\"><tr><td>a</td></tr></table>" << false;
+    QTest::newRow("signed exponent in an attribute")
+        << "<table width=\"1E+9%\"><tr><td>a</td></tr></table>" << false;
+    QTest::newRow("infinity in an attribute")
+        << "<table cellspacing=\"inf\"><tr><td>a</td></tr></table>" << false;
+    QTest::newRow("exponent in a style") << "<p style=\"margin: .5e9px\">a</p>" << false;
+    QTest::newRow("colour that reads as an exponent")
+        << "<p style=\"color: #1e3e4f\">a</p>" << true;
+    QTest::newRow("length in em") << "<p style=\"margin: 2em\">a</p>" << true;
     QTest::newRow("entity in an element's name") << "<t&#97;ble><tr><td>a</td></tr>" << false;
     QTest::newRow("entity in an attribute's name") << "<p wid&#116;h=\"5\">a</p>" << false;
     QTest::newRow("entity in a number")
@@ -104,8 +115,14 @@ void TestPesee::ceQuiEstDonneAQt_data()
                                          << "<html><body><p>Aide</p></body></html>";
     QTest::newRow("style sheet left out") << "<html><head><style>p { color: red }</style></head>"
                                              "<body><p>Aide</p></body></html>"
-                                          << "<html><head><style></style></head>"
+                                          << "<html><head></head>"
                                              "<body><p>Aide</p></body></html>";
+    // Qt reads on a sheet past a closing tag that closes nothing.
+    QTest::newRow("style sheet past a tag that closes nothing")
+        << "<style>p { }</td>x div div div { color: red }</style><p>Aide</p>"
+        << "<p>Aide</p>";
+    QTest::newRow("style element never closed") << "<p>Aide</p><STYLE >p { color: red }"
+                                                << "<p>Aide</p>";
     QTest::newRow("fragment alone")
         << "<ul><li>avant<!--StartFragment--><p>Aide</p><!--EndFragment--></ul>après"
         << "<!--StartFragment--><p>Aide</p>";

@@ -1,5 +1,6 @@
 // What a screen reader is told: every control's name and role, each card's place and state.
 #include "doubles/game/banc.h"
+#include "doubles/plateforme/oreille.h"
 #include "plateforme/annonces.h"
 
 #include <QAccessible>
@@ -29,24 +30,6 @@ QString nom(QObject *o)
 {
     return interface(o)->text(QAccessible::Name);
 }
-
-// What a screen reader would hear of the announcements, in order.
-struct Oreille
-{
-    Oreille()
-    {
-        annonces::publier();
-        annonces::ecouter([this](const QString &t) { entendu.append(t); });
-    }
-    ~Oreille() { annonces::ecouter({}); }
-    // What was said since the last call, once the handlers have returned.
-    QStringList ecouter()
-    {
-        annonces::publier();
-        return std::exchange(entendu, {});
-    }
-    QStringList entendu;
-};
 
 // The accessibility events sent while it lives, then passed on to the bridge as before.
 struct Evenements

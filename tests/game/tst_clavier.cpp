@@ -10,9 +10,9 @@
 //   25  3 10  9  6 18 33 29      25-16 18-34 29-23
 //   24  5 20 23 16 19 34 39
 #include "doubles/game/banc.h"
+#include "doubles/plateforme/oreille.h"
 #include "game/cadrefocus.h"
 #include "game/regles/geometrie.h"
-#include "plateforme/annonces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,24 +60,6 @@ const Touche Touches[] = {
     {"I", Qt::Key_I, Qt::NoModifier},
     {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
     {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
-};
-
-// What a screen reader hears of the announcements while it lives, once the handlers have
-// returned.
-struct Oreille
-{
-    Oreille()
-    {
-        annonces::publier();
-        annonces::ecouter([this](const QString &t) { entendu.append(t); });
-    }
-    ~Oreille() { annonces::ecouter({}); }
-    QStringList ecouter()
-    {
-        annonces::publier();
-        return entendu;
-    }
-    QStringList entendu;
 };
 
 const Touche &touche(const QString &nom)
@@ -728,7 +710,7 @@ void TestClavier::plusDeCarteApresLaVictoire()
     QCOMPARE(oreille.ecouter(), QStringList{QStringLiteral("Plus aucune carte sur le plateau")});
     QCOMPARE(focus(), avant);
     b.jouer(QStringLiteral("I"));
-    QCOMPARE(oreille.ecouter().size(), 2);
+    QCOMPARE(oreille.ecouter(), QStringList{QStringLiteral("Plus aucune carte sur le plateau")});
 }
 
 void TestClavier::raccourcisDuBureau()

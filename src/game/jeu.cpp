@@ -375,11 +375,20 @@ void Jeu::Carte_MouseUp(int index)
     } else {
         // Face up behind the win's box, if it comes; named only once it has left.
         m_plateau->dessiner(index);
-        m_narrateur.paireTrouvee(m_partie, index);
+        // When the focus goes on to the next card, the news goes in its name, before it: said
+        // apart, after the handler, a reader would speak the card first, and a quick key would
+        // cut the news off. Before the win's box, it is said apart, ahead of the box.
+        const QString nouvelles = Narrateur::nouvellesDeLaPaire(m_partie, index);
+        const bool avecLeFocus = !Partie::estGagnant(m_partie.NbPaires())
+            && (m_plateau->aLeFocus(index) || m_plateau->aLeFocus(tour.precedente));
+        if (!avecLeFocus)
+            m_narrateur.dire(nouvelles);
         setCaptionAfficheSco(QString::number(m_partie.NbPaires()));
         // After the win's box, if it came: a focus that moved before it would be read between
         // the box's title and its text.
-        m_plateau->eloignerFocus(index, tour.precedente);
+        if (!m_plateau->eloignerFocus(index, tour.precedente, avecLeFocus ? nouvelles : QString())
+            && avecLeFocus)
+            m_narrateur.dire(nouvelles);
         m_partie.retirer(index);
         m_partie.retirer(tour.precedente);
         m_plateau->placer(index);

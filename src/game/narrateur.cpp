@@ -6,7 +6,8 @@
 
 #include <QLabel>
 
-void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule)
+void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule,
+                             const QString &nouvelles)
 {
     const geometrie::Case k = geometrie::caseDeCarte(carte);
     QString etat;
@@ -22,10 +23,12 @@ void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule)
         etat = Partie::description(partie.PaireCarte(carte));
         break;
     }
-    const QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
-                            .arg(k.rangee + 1)
-                            .arg(k.colonne + 1)
-                            .arg(etat);
+    QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
+                      .arg(k.rangee + 1)
+                      .arg(k.colonne + 1)
+                      .arg(etat);
+    if (!nouvelles.isEmpty())
+        nom.prepend(nouvelles + QStringLiteral(". "));
     if (cellule->accessibleName() != nom)
         cellule->setAccessibleName(nom);
 }
@@ -49,11 +52,16 @@ void Narrateur::carteRetournee(const Partie &partie, int carte, bool aLeFocus) c
         annonces::annoncer(m_fenetre, Partie::description(partie.PaireCarte(carte)));
 }
 
-void Narrateur::paireTrouvee(const Partie &partie, int carte) const
+QString Narrateur::nouvellesDeLaPaire(const Partie &partie, int carte)
 {
-    annonces::annoncer(m_fenetre, Partie::description(partie.PaireCarte(carte)));
-    annonces::annoncer(m_fenetre,
-                       QStringLiteral("Paire trouvée. Score : %1").arg(partie.NbPaires()));
+    return QStringLiteral("%1. Paire trouvée. Score : %2")
+        .arg(Partie::description(partie.PaireCarte(carte)))
+        .arg(partie.NbPaires());
+}
+
+void Narrateur::dire(const QString &nouvelles) const
+{
+    annonces::annoncer(m_fenetre, nouvelles);
 }
 
 void Narrateur::revelation() const

@@ -15,9 +15,11 @@ public:
     // The news is said in `fenetre`.
     explicit Narrateur(QWidget *fenetre) : m_fenetre(fenetre) {}
 
-    // Renames `cellule` after its card: its place, and what it shows or that it has left. A
+    // Renames `cellule` after its card: its place, and what it shows or that it has left; after
+    // `nouvelles`, when the card takes the focus with news that must be heard before it. A
     // name written again is no news to a reader, so an unchanged one is left alone.
-    static void decrireCarte(const Partie &partie, int carte, QWidget *cellule);
+    static void decrireCarte(const Partie &partie, int carte, QWidget *cellule,
+                             const QString &nouvelles = {});
     // Writes a value label's caption, and the name a screen reader gives it.
     static void ecrire(QLabel *etiquette, const QString &texte);
 
@@ -26,7 +28,8 @@ public:
     void carteRetournee(const Partie &partie, int carte, bool aLeFocus) const;
     // The card that makes a pair leaves at once: its face is said with the pair, never in its
     // name.
-    void paireTrouvee(const Partie &partie, int carte) const;
+    static QString nouvellesDeLaPaire(const Partie &partie, int carte);
+    void dire(const QString &nouvelles) const;
     void revelation() const;
     void finRevelation() const;
     void nouvellePartie() const;

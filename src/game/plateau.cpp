@@ -7,6 +7,7 @@
 #include "game/narrateur.h"
 #include "game/regles/geometrie.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <algorithm>
 
@@ -31,6 +32,11 @@ Plateau::Plateau(const Partie &partie, QWidget *fond, Controles controles,
         m_cellules[c] = cellule;
         Narrateur::decrireCarte(m_partie, c, cellule);
     }
+    // The news is heard with the card once; then the card goes back to its own name.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *ancien, QWidget *) {
+        if (m_carteAvecNouvelles >= 0 && ancien == m_cellules[m_carteAvecNouvelles])
+            placer(std::exchange(m_carteAvecNouvelles, -1));
+    });
 }
 
 void Plateau::creerClavier(QWidget *fenetre)
@@ -83,6 +89,8 @@ void Plateau::placer(int carte)
     Cellule *cellule = m_cellules[carte];
     if (cellule->isHidden() == m_partie.surPlateau(carte))
         cellule->setVisible(m_partie.surPlateau(carte));
+    if (carte == m_carteAvecNouvelles)
+        m_carteAvecNouvelles = -1;
     Narrateur::decrireCarte(m_partie, carte, cellule);
 }
 
@@ -188,16 +196,23 @@ void Plateau::quitter(bool versLAvant)
     cible->setFocus(versLAvant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-void Plateau::eloignerFocus(int carte, int autre)
+bool Plateau::eloignerFocus(int carte, int autre, const QString &nouvelles)
 {
     if (!aLeFocus(carte) && (autre == AucuneCarte || !aLeFocus(autre)))
-        return;
+        return false;
     const int focalisee = aLeFocus(carte) ? carte : autre;
     const int suivante = clavier::remplacante(focalisee, [this, carte, autre](int c) {
         return c != carte && c != autre && m_partie.surPlateau(c);
     });
-    if (suivante >= 0)
-        m_cellules[suivante]->setFocus(Qt::OtherFocusReason);
-    else
+    if (suivante < 0) {
         quitter(true);
+        return false;
+    }
+    // Named before it takes the focus, so that a reader reads the news first, then the card.
+    if (!nouvelles.isEmpty()) {
+        Narrateur::decrireCarte(m_partie, suivante, m_cellules[suivante], nouvelles);
+        m_carteAvecNouvelles = suivante;
+    }
+    m_cellules[suivante]->setFocus(Qt::OtherFocusReason);
+    return !nouvelles.isEmpty();
 }

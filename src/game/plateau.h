@@ -65,8 +65,9 @@ public:
     void allerAUneInconnue();
     void quitter(bool versLAvant);
     // Before the pair of `carte` and `autre` leaves the board: a card of it that has the focus
-    // gives it to the next card left on the board.
-    void eloignerFocus(int carte, int autre);
+    // gives it to the next card left on the board, whose name then begins with `nouvelles` until
+    // the focus leaves it. True when a card took the focus with them.
+    bool eloignerFocus(int carte, int autre, const QString &nouvelles);
 
 signals:
     void appuyee(int carte);
@@ -87,6 +88,8 @@ private:
     ImagesManquantes &m_manquantes;
     const Narrateur &m_narrateur;
     std::array<Cellule *, NbCartes> m_cellules{};
+    // The card whose name carries the news it took the focus with; -1 when none does.
+    int m_carteAvecNouvelles = -1;
     // The control F6 took the focus from, to which F6 gives it back.
     QPointer<QWidget> m_focusHorsPlateau;
 };

@@ -84,6 +84,8 @@ class LecteurOrca(bureau.CasBureau):
                 self.entendre("Carte rangée %d, colonne %d" % (rangee + 1, colonne + 1), marque,
                               quoi="the focus on card %d" % carte)
                 touches = touches[-1:]
+            # What the turn itself brings is heard after this.
+            marque_tour = self.orca.marque()
             self.serveur.xdotool("key", *touches)
             if carte is None:
                 # F6: the focused card's place and state, with its role.
@@ -103,12 +105,15 @@ class LecteurOrca(bureau.CasBureau):
             # A pair: the face, that it is a pair and the new score, in one go.
             etat["score"] += 1
             annonce = "%s. Paire trouvée. Score : %d" % (face[carte], etat["score"])
-            self.entendre(annonce, marque)
-            if etat["score"] == 1:
-                # Said once, and then the card that took the focus.
-                self.entendre("Carte rangée", marque, quoi="the card that took the focus")
-                paroles = self.orca.paroles_depuis(marque)
+            self.entendre(annonce, marque_tour)
+            if etat["score"] < bureau.NB_CARTES // 2:
+                # Said once, before the card that took the focus: a key pressed as soon as the
+                # card is heard cannot cut the news off.
+                self.entendre("Carte rangée", marque_tour, quoi="the card that took the focus")
+                paroles = self.orca.paroles_depuis(marque_tour)
                 self.assertEqual(sum("Paire trouvée" in p for p in paroles), 1, paroles)
+                dite = " | ".join(paroles)
+                self.assertLess(dite.index(annonce), dite.index("Carte rangée"), paroles)
             etat["precedente"] = None
             return face[carte]
 

@@ -495,7 +495,7 @@ void TestAccessibilite::laFaceDuFocusDiteUneFois_data()
 
 // A card turned by key has the focus. Where Qt tells a reader the focused card's new name, the
 // face is heard in it, not announced again; a pair's card never takes its face as its name,
-// since its news says it.
+// since its news says it, with the card that takes the focus.
 void TestAccessibilite::laFaceDuFocusDiteUneFois()
 {
     QFETCH(bool, paire);
@@ -522,8 +522,21 @@ void TestAccessibilite::laFaceDuFocusDiteUneFois()
     const QStringList noms
         = QAccessible::isActive() ? evenements.noms(carte) : QStringList{nom(carte)};
     if (paire) {
-        QCOMPARE(entendu, QStringList{face + QStringLiteral(". Paire trouvée. Score : 1")});
+        // The news goes with the focus, at the head of the next card's name: a reader says it
+        // first, and nothing apart after it.
+        QCOMPARE(entendu, QStringList{});
         QCOMPARE(noms, QStringList{place + QStringLiteral(" : retirée du plateau")});
+        auto *suivante = qobject_cast<Cellule *>(QApplication::focusWidget());
+        QVERIFY(suivante && suivante != carte);
+        QVERIFY2(nom(suivante).startsWith(face
+                                          + QStringLiteral(". Paire trouvée. Score : 1. Carte "
+                                                           "rangée ")),
+                 qPrintable(nom(suivante)));
+        // Heard once: when the focus leaves it, the card has its own name again.
+        b.controle<QPushButton>("BoutonNouvPartie")->setFocus(Qt::TabFocusReason);
+        QVERIFY2(nom(suivante).startsWith(QStringLiteral("Carte rangée ")),
+                 qPrintable(nom(suivante)));
+        QCOMPARE(oreille.ecouter(), QStringList{});
     } else {
         face = montre(carte);
         QCOMPARE(noms, QStringList{place + QStringLiteral(" : ") + face});

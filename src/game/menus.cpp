@@ -2,12 +2,14 @@
 #include "game/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +64,16 @@ Menus::Menus(QMainWindow *fenetre) : QObject(fenetre), m_fenetre(fenetre)
     connect(etat, &QShortcut::activated, this, &Menus::etatDemande);
     auto *inconnue = new QShortcut(QKeySequence(Qt::Key_I), fenetre);
     connect(inconnue, &QShortcut::activated, this, &Menus::inconnueDemandee);
+
+    // Qt's menu bar gives the keyboard back to the control it took it from, but a menu opened by
+    // its letter while the bar already has the keyboard makes the bar itself that control: the
+    // focus would stay on a bar that shows nothing, until Tab. The window keeps the control.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this, barre](QWidget *ancien, QWidget *nouveau) {
+                if (nouveau == barre && ancien && ancien != barre && ancien->window() == m_fenetre)
+                    m_avantLesMenus = ancien;
+            });
+    barre->installEventFilter(this);
 }
 
 void Menus::selectionner()
@@ -72,4 +84,21 @@ void Menus::selectionner()
     QCoreApplication::sendEvent(cible, &appui);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(cible, &relache);
+}
+
+bool Menus::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // A key may have ended the menu bar's hold on the keyboard: seen once Qt has handled it.
+    if (evenement->type() == QEvent::KeyPress)
+        QTimer::singleShot(0, this, &Menus::rendreLeFocus);
+    return QObject::eventFilter(objet, evenement);
+}
+
+void Menus::rendreLeFocus()
+{
+    QMenuBar *barre = m_fenetre->menuBar();
+    if (!barre->hasFocus() || barre->activeAction() || QApplication::activePopupWidget())
+        return;
+    if (m_avantLesMenus && m_avantLesMenus->isEnabled() && m_avantLesMenus->isVisible())
+        m_avantLesMenus->setFocus(Qt::OtherFocusReason);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QKeySequence;
@@ -39,9 +40,16 @@ signals:
     // I: the focus to a card the player has never turned.
     void inconnueDemandee();
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     // F10: the menu bar takes the keyboard as for Alt pressed and released alone.
     void selectionner();
+    // Once the menu bar has let the keyboard go, the control it took it from has it again.
+    void rendreLeFocus();
 
     QMainWindow *m_fenetre;
+    // The control of the window that had the focus before the menu bar took it.
+    QPointer<QWidget> m_avantLesMenus;
 };

@@ -123,6 +123,17 @@ class Clavier(bureau.CasBureau):
         self.jeu.attendre_faces()
         self.assertEqual(self.serveur.fenetres("Attention"), [])
 
+    def test_les_menus_rendent_le_focus_a_la_carte(self):
+        # A menu opened by its letter while the menu bar holds the keyboard: after Esc, the
+        # keyboard is the card's again, and the arrows move on the board.
+        self.jeu.touche("F6")
+        self.attendre_ecran(lambda c: self.cadre_autour(c, 38), quoi="the frame on card 38")
+        self.serveur.xdotool("key", "--delay", "80", "alt+j", "Escape", "alt+question", "Escape",
+                             "Escape")
+        self.jeu.touche("Right")
+        self.attendre_ecran(lambda c: self.cadre_autour(c, 28), quoi="the frame on card 28")
+        self.assertEqual(self.serveur.fenetres("Attention"), [])
+
 
 if __name__ == "__main__":
     bureau.principal()

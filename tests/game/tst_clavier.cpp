@@ -60,6 +60,9 @@ const Touche Touches[] = {
     {"I", Qt::Key_I, Qt::NoModifier},
     {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
     {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
+    {"Alt+J", Qt::Key_J, Qt::AltModifier},
+    {"Alt+?", Qt::Key_Question, Qt::AltModifier},
+    {"F1", Qt::Key_F1, Qt::NoModifier},
 };
 
 const Touche &touche(const QString &nom)
@@ -70,10 +73,9 @@ const Touche &touche(const QString &nom)
     qFatal("no key named %s", qPrintable(nom));
 }
 
-// Where the keyboard's focus is, in the words of the tables.
-QString focus()
+// Where the keyboard's focus is, or where a window keeps it, in the words of the tables.
+QString focus(QWidget *w = QApplication::focusWidget())
 {
-    QWidget *w = QApplication::focusWidget();
     if (auto *c = qobject_cast<Cellule *>(w))
         return QStringLiteral("carte %1").arg(c->index());
     if (qobject_cast<QMenuBar *>(w))
@@ -102,7 +104,8 @@ public:
 } // namespace
 
 // Plays gestures, separated by commas: "clic N" clicks card N with the mouse, "paire N" clicks
-// card N and then its partner, and any other is the name of a key, typed where the focus is.
+// card N and then its partner, and any other is the name of a key, typed where the focus is, or
+// into the menu that is open.
 void jouer(const Banc &b, const QString &gestes)
 {
     for (const QString &geste : gestes.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
@@ -115,7 +118,9 @@ void jouer(const Banc &b, const QString &gestes)
             b.cliquer(b.partenaire(c));
         } else {
             const Touche &t = touche(geste);
-            QTest::keyClick(QApplication::focusWidget(), t.touche, t.modificateurs);
+            QWidget *cible = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::focusWidget();
+            QTest::keyClick(cible, t.touche, t.modificateurs);
         }
     }
 }
@@ -153,6 +158,8 @@ private slots:
     void cadreVisibleSurChaqueFace();
     void menusAuClavier_data();
     void menusAuClavier();
+    void lesMenusRendentLeFocus_data();
+    void lesMenusRendentLeFocus();
     void indicesAuClavier_data();
     void indicesAuClavier();
     void plusDeCarteApresLaVictoire();
@@ -648,6 +655,45 @@ void TestClavier::menusAuClavier()
     QCOMPARE(focus(), QStringLiteral("barre de menus"));
     selectionner();
     QCOMPARE(focus(), attendu);
+    QCOMPARE(b.boite.boites.size(), 0);
+}
+
+void TestClavier::lesMenusRendentLeFocus_data()
+{
+    // From a card or a button, a visit to the menus ends where it began, however it went.
+    QTest::addColumn<QString>("depuis");
+    QTest::addColumn<QString>("visite");
+    QTest::addColumn<QString>("attendu");
+    const std::array<std::pair<const char *, const char *>, 2> departs{{
+        {"F6, Droite", "carte 28"},
+        {"Tab", "BoutonAide"},
+    }};
+    const std::array<const char *, 6> visites{
+        "Alt+J, Échap, Échap",
+        "Alt+J, Échap, Alt+?, Échap, Échap",
+        "Alt+J, Droite, Échap, Échap",
+        "F10, Alt+?, Échap, Échap",
+        "Alt+J, Échap, Alt+J, Échap, Échap",
+        "F10, Droite, Bas, Échap, Échap",
+    };
+    for (const auto &[depuis, attendu] : departs)
+        for (const char *visite : visites)
+            QTest::addRow("%s: %s", attendu, visite) << depuis << visite << attendu;
+}
+
+void TestClavier::lesMenusRendentLeFocus()
+{
+    QFETCH(QString, depuis);
+    QFETCH(QString, visite);
+    QFETCH(QString, attendu);
+    BancActif b;
+    b.jouer(depuis);
+    QCOMPARE(focus(), attendu);
+    b.jouer(visite);
+    QVERIFY(!QApplication::activePopupWidget());
+    // The window's own focus: the offscreen platform leaves the last menu the active window.
+    QTRY_COMPARE(focus(b.jeu->focusWidget()), attendu);
+    QVERIFY(!b.jeu->menuBar()->activeAction());
     QCOMPARE(b.boite.boites.size(), 0);
 }
 

@@ -1,6 +1,7 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
+#include "plateforme/annonces.h"
 #include "plateforme/images.h"
 #include "plateforme/pressions.h"
 
@@ -54,6 +55,11 @@ class CelluleAccessible : public QAccessibleWidget
 {
 public:
     explicit CelluleAccessible(Cellule *c) : QAccessibleWidget(c, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Cellule *>(widget())->nom()
+                                      : QAccessibleWidget::text(t);
+    }
     // The keys take the focus to a card on the board, though Tab and the mouse never do.
     QAccessible::State state() const override
     {
@@ -102,6 +108,17 @@ void Cellule::activer()
         return;
     emit appuyee(m_index);
     emit relachee(m_index);
+}
+
+void Cellule::nommer(const QString &nom, bool signaler)
+{
+    if (nom == m_nom)
+        return;
+    m_nom = nom;
+    if (!signaler || (window()->focusWidget() == this && !annonces::nomDuFocusDit()))
+        return;
+    QAccessibleEvent changement(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changement);
 }
 
 bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero,

@@ -28,6 +28,15 @@ public:
     // A screen reader's "press" turns the card as a click does.
     void activer();
 
+    // The name a screen reader gives the card, and tells it of when it changes; but not of the
+    // focused card's new name where Qt's bridge sends the object in the name's place (before
+    // Qt 6.8): Orca then speaks nothing and logs two errors, and the change is announced apart.
+    // `signaler` false for a name given as the card takes or leaves the focus: a reader reads
+    // it with the focus, and told of it as well, after the focus that it handles first, says it
+    // twice.
+    void nommer(const QString &nom, bool signaler = true);
+    QString nom() const { return m_nom; }
+
 signals:
     // A press and a release of the mouse, or of Space or Enter while the card has the focus.
     void appuyee(int index);
@@ -53,6 +62,7 @@ private:
     // The key that pressed the card and whose release turns it; 0 when none is held.
     int m_toucheTenue = 0;
     QString m_fichier;
+    QString m_nom;
     QPixmap m_image;
     Remplacant m_remplacant = Remplacant::Aucun;
     int m_numero = 0;

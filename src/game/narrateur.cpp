@@ -1,13 +1,14 @@
 // What the main window tells a screen reader.
 #include "game/narrateur.h"
 
+#include "game/cellule.h"
 #include "game/regles/geometrie.h"
 #include "plateforme/annonces.h"
 
 #include <QLabel>
 
-void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule,
-                             const QString &nouvelles)
+void Narrateur::decrireCarte(const Partie &partie, int carte, Cellule *cellule,
+                             const QString &nouvelles, bool signaler)
 {
     const geometrie::Case k = geometrie::caseDeCarte(carte);
     QString etat;
@@ -29,8 +30,7 @@ void Narrateur::decrireCarte(const Partie &partie, int carte, QWidget *cellule,
                       .arg(etat);
     if (!nouvelles.isEmpty())
         nom.prepend(nouvelles + QStringLiteral(". "));
-    if (cellule->accessibleName() != nom)
-        cellule->setAccessibleName(nom);
+    cellule->nommer(nom, signaler);
 }
 
 void Narrateur::ecrire(QLabel *etiquette, const QString &texte)

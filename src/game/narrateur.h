@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class Cellule;
 class QLabel;
 class QWidget;
 
@@ -18,8 +19,9 @@ public:
     // Renames `cellule` after its card: its place, and what it shows or that it has left; after
     // `nouvelles`, when the card takes the focus with news that must be heard before it. A
     // name written again is no news to a reader, so an unchanged one is left alone.
-    static void decrireCarte(const Partie &partie, int carte, QWidget *cellule,
-                             const QString &nouvelles = {});
+    // `signaler` false: the reader is not told, since the card is taking or leaving the focus.
+    static void decrireCarte(const Partie &partie, int carte, Cellule *cellule,
+                             const QString &nouvelles = {}, bool signaler = true);
     // Writes a value label's caption, and the name a screen reader gives it.
     static void ecrire(QLabel *etiquette, const QString &texte);
 

@@ -32,10 +32,14 @@ Plateau::Plateau(const Partie &partie, QWidget *fond, Controles controles,
         m_cellules[c] = cellule;
         Narrateur::decrireCarte(m_partie, c, cellule);
     }
-    // The news is heard with the card once; then the card goes back to its own name.
+    // The news is heard with the card once; then the card goes back to its own name, without a
+    // word: told before the new focus, which Qt tells after, a reader would take the old card's
+    // name for news of the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *ancien, QWidget *) {
-        if (m_carteAvecNouvelles >= 0 && ancien == m_cellules[m_carteAvecNouvelles])
-            placer(std::exchange(m_carteAvecNouvelles, -1));
+        if (m_carteAvecNouvelles >= 0 && ancien == m_cellules[m_carteAvecNouvelles]) {
+            const int carte = std::exchange(m_carteAvecNouvelles, -1);
+            Narrateur::decrireCarte(m_partie, carte, m_cellules[carte], {}, false);
+        }
     });
 }
 
@@ -210,7 +214,7 @@ bool Plateau::eloignerFocus(int carte, int autre, const QString &nouvelles)
     }
     // Named before it takes the focus, so that a reader reads the news first, then the card.
     if (!nouvelles.isEmpty()) {
-        Narrateur::decrireCarte(m_partie, suivante, m_cellules[suivante], nouvelles);
+        Narrateur::decrireCarte(m_partie, suivante, m_cellules[suivante], nouvelles, false);
         m_carteAvecNouvelles = suivante;
     }
     m_cellules[suivante]->setFocus(Qt::OtherFocusReason);

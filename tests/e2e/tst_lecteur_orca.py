@@ -155,6 +155,11 @@ class LecteurOrca(bureau.CasBureau):
         self.assertLessEqual(touches, 200)
         # A whole game with a reader asking and listening, and not a line on standard error.
         self.assertEqual(self.jeu.journal(), "")
+        # And Orca met nothing it could not handle.
+        journal = self.orca.texte()
+        erreurs = [l for l in journal.splitlines()
+                   if "bad content sent to speak" in l or "Could not process" in l]
+        self.assertEqual(erreurs, [], "%d errors in Orca's log" % len(erreurs))
 
 
 if __name__ == "__main__":

@@ -221,8 +221,8 @@ void TestCommandes::nouvellePartieRemetToutesLesCartes()
         QVERIFY2(b.carte(c)->isVisible(), qPrintable(quelle));
         QVERIFY2(b.carte(c)->isEnabled(), qPrintable(quelle));
         QCOMPARE(b.carte(c)->fichier(), QStringLiteral("CARTE.Ico"));
-        QVERIFY2(b.carte(c)->accessibleName().endsWith(QStringLiteral(" : face cachée")),
-                 qPrintable(b.carte(c)->accessibleName()));
+        QVERIFY2(b.carte(c)->nom().endsWith(QStringLiteral(" : face cachée")),
+                 qPrintable(b.carte(c)->nom()));
     }
     // Every card plays again: the first pair of the new board is taken.
     b.cliquer(0);

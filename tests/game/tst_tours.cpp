@@ -198,7 +198,7 @@ void TestTours::partieJusquALaVictoire()
         for (int c : {derniere, avantDerniere})
             pendantLaBoite.surLePlateau = pendantLaBoite.surLePlateau
                 && b.jeu->partie().surPlateau(c)
-                && !b.carte(c)->accessibleName().endsWith(QStringLiteral("retirée du plateau"));
+                && !b.carte(c)->nom().endsWith(QStringLiteral("retirée du plateau"));
         pendantLaBoite.sons = b.fabrique->journal().size();
         pendantLaBoite.anticipations = b.fabrique->anticipations();
         pendantLaBoite.coup = b.etiquette("Coup")->text();
@@ -233,7 +233,7 @@ void TestTours::partieJusquALaVictoire()
     QVERIFY(b.carte(avantDerniere)->isHidden());
     for (int c : {derniere, avantDerniere}) {
         QVERIFY(!b.jeu->partie().surPlateau(c));
-        QVERIFY(b.carte(c)->accessibleName().endsWith(QStringLiteral("retirée du plateau")));
+        QVERIFY(b.carte(c)->nom().endsWith(QStringLiteral("retirée du plateau")));
     }
     QCOMPARE(b.etiquette("Coup")->text(), QStringLiteral("Coup 40"));
     QVERIFY(!minuterie->isActive());

@@ -23,7 +23,7 @@
 namespace {
 
 // The tests' bench, with what the figures ask of its board.
-struct Plateau : Banc
+struct BancMesure : Banc
 {
     const Partie &partie() const { return jeu->partie(); }
 
@@ -75,36 +75,36 @@ private:
     std::vector<double> m_durees;
 };
 
-void Melanger(benchmark::State &etat, Plateau &p)
+void Melanger(benchmark::State &etat, BancMesure &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p] { p.jeu->Melanger(); });
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
-void Affiche(benchmark::State &etat, Plateau &p)
+void Affiche(benchmark::State &etat, BancMesure &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p] { p.jeu->Affiche(); });
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
-void Couvrir(benchmark::State &etat, Plateau &p)
+void Couvrir(benchmark::State &etat, BancMesure &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p] { p.jeu->Couvrir(); });
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
 // Two cards of different pairs on a fresh board, the second one turned: releasing them in turn
 // shows one face and turns the other card back each time, the most common move of a game.
-std::pair<int, int> deuxCartes(Plateau &p)
+std::pair<int, int> deuxCartes(BancMesure &p)
 {
     p.nouvellePartie();
     const int a = p.carteAvecPartenaire();
@@ -112,36 +112,36 @@ std::pair<int, int> deuxCartes(Plateau &p)
     while (b == a || p.partie().PaireCarte(b) == p.partie().PaireCarte(a))
         ++b;
     p.jeu->Carte_MouseUp(b);
-    Plateau::dessiner();
+    BancMesure::dessiner();
     return {a, b};
 }
 
-void Retourne(benchmark::State &etat, Plateau &p)
+void Retourne(benchmark::State &etat, BancMesure &p)
 {
     auto [a, b] = deuxCartes(p);
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p, a] { p.jeu->Carte_MouseUp(a); });
         std::swap(a, b);
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
 // The same release followed by the repaint it calls for, on the offscreen raster surface.
-void RetourneEtDessin(benchmark::State &etat, Plateau &p)
+void RetourneEtDessin(benchmark::State &etat, BancMesure &p)
 {
     auto [a, b] = deuxCartes(p);
     Mesure mesure(etat);
     for (auto _ : etat) {
         mesure([&p, a] {
             p.jeu->Carte_MouseUp(a);
-            Plateau::dessiner();
+            BancMesure::dessiner();
         });
         std::swap(a, b);
     }
 }
 
-void Paire(benchmark::State &etat, Plateau &p)
+void Paire(benchmark::State &etat, BancMesure &p)
 {
     p.nouvellePartie();
     Mesure mesure(etat);
@@ -151,15 +151,15 @@ void Paire(benchmark::State &etat, Plateau &p)
             p.nouvellePartie();
         const int a = p.carteAvecPartenaire();
         p.jeu->Carte_MouseUp(a);
-        Plateau::dessiner();
+        BancMesure::dessiner();
         const int b = p.partenaire(a);
         mesure([&p, b] { p.jeu->Carte_MouseUp(b); });
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
 // The 20th pair: the score's change runs the win, with its box and the silent sound.
-void Victoire(benchmark::State &etat, Plateau &p)
+void Victoire(benchmark::State &etat, BancMesure &p)
 {
     Mesure mesure(etat);
     for (auto _ : etat) {
@@ -171,26 +171,26 @@ void Victoire(benchmark::State &etat, Plateau &p)
         }
         const int a = p.carteAvecPartenaire();
         p.jeu->Carte_MouseUp(a);
-        Plateau::dessiner();
+        BancMesure::dessiner();
         const int b = p.partenaire(a);
         mesure([&p, b] { p.jeu->Carte_MouseUp(b); });
         if (!Partie::estGagnant(p.partie().NbPaires()))
             etat.SkipWithError("the release did not win");
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
 // A tick of the game clock 900 ms after the one before, and the repaint it calls for: what the
 // window spends each time while it waits for the player.
-void Tic(benchmark::State &etat, Plateau &p)
+void Tic(benchmark::State &etat, BancMesure &p)
 {
-    Plateau::dessiner();
+    BancMesure::dessiner();
     Mesure mesure(etat);
     for (auto _ : etat) {
         p.horloge.avancer(std::chrono::milliseconds(900));
         mesure([&p] {
             p.jeu->Minuterie4_Timer();
-            Plateau::dessiner();
+            BancMesure::dessiner();
         });
     }
 }
@@ -233,7 +233,7 @@ void OuvrirAide(benchmark::State &etat, const QString &fichier, bool entier, boo
         if (aide->isVisible() == refusee)
             etat.SkipWithError(refusee ? "the help was shown" : "the help was refused");
         aide.reset();
-        Plateau::dessiner();
+        BancMesure::dessiner();
     }
 }
 
@@ -287,9 +287,9 @@ void Analyser(benchmark::State &etat, const QString &commande)
         benchmark::DoNotOptimize(analyserCommande(commande));
 }
 
-void enregistrer(Plateau &p, const AidesLourdes &aides)
+void enregistrer(BancMesure &p, const AidesLourdes &aides)
 {
-    const auto surPlateau = [&p](const char *nom, void (*f)(benchmark::State &, Plateau &)) {
+    const auto surPlateau = [&p](const char *nom, void (*f)(benchmark::State &, BancMesure &)) {
         return benchmark::RegisterBenchmark(nom, f, std::ref(p))
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
@@ -347,8 +347,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QDir::setCurrent(QStringLiteral(DOSSIER_DONNEES));
 
-    Plateau plateau;
-    Plateau::dessiner();
+    BancMesure plateau;
+    BancMesure::dessiner();
     const AidesLourdes aides;
     enregistrer(plateau, aides);
     benchmark::RunSpecifiedBenchmarks();

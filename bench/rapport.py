@@ -3,9 +3,10 @@
 
 usage: rapport.py FOLDER
 FOLDER holds premier.txt, demarrage.txt and repos.txt (bench_demarrage), etapes.txt
-(bench_etapes), son.txt (bench_son) and jeu.json (bench_jeu). Exits 1 when a figure a goal
-needs is missing. Programs named "paironde@NAME" are builds of a changed tree, measured in the
-same run: each gets the goals too, and its difference from paironde.
+(bench_etapes), son.txt (bench_son), jeu.json (bench_jeu) and touches.txt (bench_touches).
+Exits 1 when a figure a goal needs is missing. Programs named "paironde@NAME" are builds of a
+changed tree, measured in the same run: each gets the goals too, and its difference from
+paironde.
 """
 import json
 import statistics
@@ -20,6 +21,10 @@ MEMOIRE_MAX = 1.08        # peak resident memory, game over floor
 REVEILS_MAX = 1.2         # context switches a second while idle
 CPU_REPOS_MAX = 20.0      # CPU milliseconds a minute while idle, the clock running
 RELACHE_MAX_US = 1000.0   # median of one card release
+TOUCHES_MAX = 3.0         # key presses a card for a whole game by ear, perfect memory, every key
+JOUEURS = {"parfait": "perfect", "oublieux": "forgetful"}
+TOUCHES = {"toutes": "every key", "sans_I": "all but I", "fleches_I": "arrows, I",
+           "fleches": "arrows"}
 
 
 def lignes(chemin, etiquette):
@@ -140,6 +145,22 @@ def main():
               "next win's sound.")
         print()
 
+    parties = lignes(dossier / "touches.txt", "touches")
+    if parties:
+        print(f"Key presses for a whole game by ear (bench_touches, {parties[0]['donnes']} deals "
+              f"through the rules), presses per card: a game's / 40")
+        print(f"{'player':<11}{'keys':<11}{'mean':>7}{'median':>8}{'min':>6}{'max':>6}"
+              f"{'Spaces':>8}{'moves':>7}{'I':>6}")
+        for e in parties:
+            print(f"{JOUEURS[e['joueur']]:<11}{TOUCHES[e['jeu']]:<11}{float(e['moyenne']):>7.3f}"
+                  f"{float(e['mediane']):>8.3f}{float(e['min']):>6.2f}{float(e['max']):>6.2f}"
+                  f"{float(e['espaces']):>8.1f}{float(e['deplacements']):>7.1f}{float(e['i']):>6.1f}")
+        oublis = [e["oubli"] for e in parties if e["joueur"] == "oublieux"]
+        if oublis:
+            print(f"forgetful: at each card it turns, forgets each face it holds with probability "
+                  f"{oublis[0]}, but that of the card face up.")
+        print()
+
     def temps(nom):
         essais = demarrages.get(nom, [])
         return mediane([float(e["peinte_ms"]) for e in essais]) if essais else None
@@ -206,6 +227,15 @@ def main():
               f"   goal < {RELACHE_MAX_US / 1000:.0f} ms  {verdict(m < RELACHE_MAX_US)}")
     if not relaches:
         manque.append("card release")
+    parfait = next((e for e in parties if e["joueur"] == "parfait" and e["jeu"] == "toutes"),
+                   None)
+    if parfait:
+        m = float(parfait["moyenne"])
+        print(f"  {'key presses a card by ear:':<31}{m:6.3f}"
+              f"      goal <= {TOUCHES_MAX:.0f}     {verdict(m <= TOUCHES_MAX)}"
+              "  (perfect memory, every key)")
+    else:
+        manque.append("key presses")
 
     if manque:
         print("Could not be measured: " + ", ".join(manque))

@@ -81,6 +81,9 @@ for _ in 1 2 3 4 5; do
   done
 done
 
+echo "Key presses: whole games by ear through the rules, two players..."
+"$build/bench/bench_touches" --rapport "$travail/touches.txt" >/dev/null || echec=1
+
 echo "In process: Google Benchmark on the offscreen platform..."
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_jeu" \

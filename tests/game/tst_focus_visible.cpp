@@ -214,6 +214,9 @@ void TestFocusVisible::anneauQuiSeVoit_data()
     QTest::newRow("OK") << true << "BTN_OK"
                         << "Tab"
                         << "Maj+Tab" << false;
+    QTest::newRow("image") << true << "Picture2"
+                           << ""
+                           << "Tab" << false;
     QTest::newRow("Tricher, bureau sombre") << false << "BoutonAide"
                                             << ""
                                             << "Tab" << true;

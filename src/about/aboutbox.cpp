@@ -16,8 +16,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -49,6 +52,29 @@ template<typename Controle> Controle *creer(QWidget *parent, std::string_view no
 {
     return controles::creer<Controle>(parent, places, nom);
 }
+
+// A picture box that can take the focus: QLabel itself shows nothing of it. The style's ring goes
+// over the picture's edge, inside the border.
+class ImageFocus : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override
+    {
+        QLabel::paintEvent(evenement);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        QStyleOptionFocusRect anneau;
+        anneau.initFrom(this);
+        anneau.rect = contentsRect();
+        // A picture has no one colour of its own.
+        anneau.backgroundColor = Qt::transparent;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &anneau, &p, this);
+    }
+};
 
 // The classic single border: one black line.
 void encadrer(QFrame *controle)
@@ -163,7 +189,7 @@ void AboutBox::creerControles(QWidget *fond)
                                    "Dessins et sons : faits par le programme lui-même\n"
                                    "Logiciel libre, sans garantie"));
 
-    Picture2 = creer<QLabel>(fond, "Picture2");
+    Picture2 = creer<ImageFocus>(fond, "Picture2");
     encadrer(Picture2);
     controles::remplir(Picture2, faceBouton);
     // A picture box shows its picture at its own size from the top left, cut at the border.

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -79,6 +81,7 @@ bool FenetreAide::charger(const QString &fichier)
     m_dossier = dossier.isEmpty() ? QString() : dossier + u'/';
     m_images.clear();
     m_budget = ImagesBudget;
+    m_retours.clear();
     if (html)
         setHtml(page);
     else
@@ -157,6 +160,80 @@ bool FenetreAide::focusNextPrevChild(bool suivant)
 void FenetreAide::suivreLien(const QUrl &lien)
 {
     // Only the anchors inside the page lead anywhere.
-    if (lien.isRelative() && lien.path().isEmpty() && lien.hasFragment())
-        scrollToAnchor(lien.fragment());
+    if (!lien.isRelative() || !lien.path().isEmpty() || !lien.hasFragment())
+        return;
+    const QString nom = lien.fragment();
+    const int cible = positionAncre(nom);
+    if (cible < 0)
+        return;
+    const QTextCursor depart = textCursor();
+    m_retours.append({depart.selectionStart(), depart.selectionEnd()});
+    // Scrolled to alone, the section shows while the caret stays on the link: the next arrow
+    // would read on from the link and bring the view back to it. A screen reader is told of the
+    // caret's move, but Orca speaks nothing of a move that no arrow made: the heading is said.
+    QTextCursor curseur(document());
+    curseur.setPosition(cible);
+    setTextCursor(curseur);
+    scrollToAnchor(nom);
+    annonces::annoncer(this, curseur.block().text().simplified());
+}
+
+void FenetreAide::backward()
+{
+    // decisions.md: alt+left in the help goes back to the link followed
+    if (m_retours.isEmpty())
+        return;
+    const auto [debut, fin] = m_retours.takeLast();
+    if (!allerAuLien(debut, fin)) {
+        QTextCursor curseur(document());
+        curseur.setPosition(debut);
+        curseur.setPosition(fin, QTextCursor::KeepAnchor);
+        setTextCursor(curseur);
+    }
+    if (textCursor().hasSelection())
+        annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+}
+
+int FenetreAide::positionAncre(const QString &nom) const
+{
+    for (QTextBlock bloc = document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc.charFormat().anchorNames().contains(nom))
+            return bloc.position();
+        for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau)
+            if (morceau.fragment().charFormat().anchorNames().contains(nom))
+                return morceau.fragment().position();
+    }
+    return -1;
+}
+
+bool FenetreAide::allerAuLien(int debut, int fin)
+{
+    const QTextCursor ici = textCursor();
+    if (ici.hasSelection() && ici.selectionStart() == debut && ici.selectionEnd() == fin)
+        return true;
+    const bool suivant = !ici.hasSelection() || ici.selectionEnd() <= debut;
+    parcourirLiens(suivant, [debut, suivant](const QTextCursor &lien) {
+        return suivant ? lien.selectionStart() >= debut : lien.selectionStart() <= debut;
+    });
+    const QTextCursor la = textCursor();
+    return la.hasSelection() && la.selectionStart() == debut && la.selectionEnd() == fin;
+}
+
+bool FenetreAide::parcourirLiens(bool suivant,
+                                 const std::function<bool(const QTextCursor &)> &atteint)
+{
+    // Qt's Tab makes a link the one Enter follows without a word to a screen reader; a selection
+    // set from here would be read as text selected, and as unselected at the next key. Qt's Tab
+    // starts from the link selected, or else from the text's start (its end for Shift+Tab).
+    QScrollBar *verticale = verticalScrollBar();
+    QScrollBar *horizontale = horizontalScrollBar();
+    const int haut = verticale->value();
+    const int gauche = horizontale->value();
+    bool trouve = false;
+    while (!trouve && QTextBrowser::focusNextPrevChild(suivant) && textCursor().hasSelection())
+        trouve = atteint(textCursor());
+    verticale->setValue(haut);
+    horizontale->setValue(gauche);
+    ensureCursorVisible();
+    return trouve;
 }

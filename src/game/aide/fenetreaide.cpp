@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
@@ -150,11 +151,44 @@ QImage FenetreAide::image(const QUrl &nom)
 
 bool FenetreAide::focusNextPrevChild(bool suivant)
 {
-    const bool lien = QTextBrowser::focusNextPrevChild(suivant);
+    bool lien = false;
+    if (!textCursor().hasSelection()) {
+        // decisions.md: tab in the help goes on from the caret
+        // Qt's Tab starts from the start of the text wherever the caret is: from a section that
+        // a link led to, it would go back to the contents. It starts from the caret, and from the
+        // text's other end only when no link is left on that side.
+        const int position = textCursor().position();
+        lien = parcourirLiens(suivant, [position, suivant](const QTextCursor &l) {
+            return suivant ? l.selectionEnd() > position : l.selectionStart() < position;
+        });
+    }
+    if (!lien)
+        lien = QTextBrowser::focusNextPrevChild(suivant);
     // Qt selects the link without telling a screen reader of it.
     if (lien && textCursor().hasSelection())
         annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
     return lien;
+}
+
+void FenetreAide::keyPressEvent(QKeyEvent *evenement)
+{
+    // Qt's Enter follows a link reached by Tab only; the arrows read the contents line by line,
+    // and Enter on a line's link follows it too.
+    const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+    const QTextCursor ici = textCursor();
+    if (entree && !ici.hasSelection()) {
+        QTextCursor apres = ici;
+        const int position = ici.position();
+        if (apres.movePosition(QTextCursor::NextCharacter) && apres.block() == ici.block()
+            && apres.charFormat().isAnchor() && !apres.charFormat().anchorHref().isEmpty()) {
+            parcourirLiens(
+                true, [position](const QTextCursor &l) { return l.selectionEnd() > position; });
+            const QTextCursor lien = textCursor();
+            if (!lien.hasSelection() || lien.selectionStart() > position)
+                setTextCursor(ici);
+        }
+    }
+    QTextBrowser::keyPressEvent(evenement);
 }
 
 void FenetreAide::suivreLien(const QUrl &lien)

@@ -43,8 +43,11 @@ protected:
     // null: the help's own picture, or an empty one. For anything else Qt's text document would
     // open the path itself.
     QVariant loadResource(int type, const QUrl &nom) override;
-    // Tab and Shift+Tab go from link to link; the link reached is said to a screen reader.
+    // Tab and Shift+Tab go from link to link, from the caret on; the link reached is said to a
+    // screen reader.
     bool focusNextPrevChild(bool suivant) override;
+    // Enter follows the link the caret is on, reached by Tab or not.
+    void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
     QImage image(const QUrl &nom);

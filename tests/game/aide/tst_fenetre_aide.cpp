@@ -82,17 +82,20 @@ QTextBlock titre(const QTextDocument *document, const QString &texte)
     return {};
 }
 
-// Where the first link reading `texte` starts and ends.
-std::pair<int, int> etendue(const QTextDocument *document, const QString &texte)
+// Where the link reading `texte` starts and ends; `rang` links reading it come before.
+std::pair<int, int> etendue(const QTextDocument *document, const QString &texte, int rang = 0)
 {
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
         for (auto m = b.begin(); !m.atEnd(); ++m)
             if (m.fragment().charFormat().isAnchor()
-                && !m.fragment().charFormat().anchorHref().isEmpty()
-                && m.fragment().text() == texte)
+                && !m.fragment().charFormat().anchorHref().isEmpty() && m.fragment().text() == texte
+                && rang-- == 0)
                 return {m.fragment().position(), m.fragment().position() + texte.size()};
     return {-1, -1};
 }
+
+// Where the caret is put before a key.
+enum class Depart { Titre, Lien, Debut, Fin };
 
 // Where a screen reader finds the caret when it asks.
 int curseurLu(FenetreAide &aide)
@@ -123,6 +126,10 @@ private slots:
     void altGaucheRemonteChaqueLienSuivi();
     void unLienSansAncreNeMeneNullePart_data();
     void unLienSansAncreNeMeneNullePart();
+    void tabPartDuCurseur_data();
+    void tabPartDuCurseur();
+    void entreeSuitLeLienDuCurseur_data();
+    void entreeSuitLeLienDuCurseur();
 
 private:
     bool ouvrir(const QString &fichier);
@@ -135,6 +142,13 @@ private:
     {
         atteindre(texte, fois, clic);
         activer(texte, clic);
+    }
+
+    void placer(int position)
+    {
+        QTextCursor curseur(m_aide->document());
+        curseur.setPosition(position);
+        m_aide->setTextCursor(curseur);
     }
 
     std::unique_ptr<FenetreAide> m_aide;
@@ -330,6 +344,108 @@ void TestFenetreAide::unLienSansAncreNeMeneNullePart()
     QTest::keyClick(m_aide.get(), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(m_aide->textCursor().selectedText(), QStringLiteral("Ailleurs"));
     QCOMPARE(oreille.ecouter(), QStringList{QStringLiteral("Ailleurs, lien")});
+}
+
+void TestFenetreAide::tabPartDuCurseur_data()
+{
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("arriere");
+    QTest::addColumn<QString>("lien");
+    QTest::addColumn<int>("rang");
+
+    QTest::newRow("Tab from a heading, to its section's link")
+        << int(Depart::Titre) << "Retourner une carte" << false << "Jouer au clavier" << 0;
+    QTest::newRow("Tab from a heading, past a table's rows")
+        << int(Depart::Titre) << "Le clavier" << false << "Jouer au clavier" << 1;
+    QTest::newRow("Shift+Tab from a heading, to a section before")
+        << int(Depart::Titre) << "Le clavier" << true << "Jouer au clavier" << 0;
+    QTest::newRow("Tab from the start of a line of the contents")
+        << int(Depart::Lien) << "La fenêtre de jeu" << false << "La fenêtre de jeu" << 0;
+    QTest::newRow("Shift+Tab from the start of a line of the contents")
+        << int(Depart::Lien) << "La fenêtre de jeu" << true << "Gagner la partie" << 0;
+    QTest::newRow("Tab after the last link, round to the first")
+        << int(Depart::Fin) << QString() << false << "Le but du jeu" << 0;
+    QTest::newRow("Shift+Tab before the first link, round to the last")
+        << int(Depart::Debut) << QString() << true << "Retour en haut de la page" << 0;
+}
+
+void TestFenetreAide::tabPartDuCurseur()
+{
+    QFETCH(int, depart);
+    QFETCH(QString, texte);
+    QFETCH(bool, arriere);
+    QFETCH(QString, lien);
+    QFETCH(int, rang);
+    const QTextDocument *document = m_aide->document();
+    int position = 0;
+    switch (Depart(depart)) {
+    case Depart::Titre:
+        position = titre(document, texte).position();
+        break;
+    case Depart::Lien:
+        position = etendue(document, texte).first;
+        break;
+    case Depart::Debut:
+        break;
+    case Depart::Fin:
+        position = document->characterCount() - 1;
+        break;
+    }
+    placer(position);
+    const auto [debut, fin] = etendue(document, lien, rang);
+    const int vue = m_aide->verticalScrollBar()->value();
+
+    // The link nearest the caret on that side, said, and the view moved towards it, if at all.
+    Oreille oreille;
+    QTest::keyClick(m_aide.get(), Qt::Key_Tab, arriere ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(m_aide->textCursor().selectionStart(), debut);
+    QCOMPARE(m_aide->textCursor().selectionEnd(), fin);
+    QCOMPARE(oreille.ecouter(), QStringList{lien + QStringLiteral(", lien")});
+    QVERIFY(curseurVisible(*m_aide));
+    if (debut >= position)
+        QVERIFY(m_aide->verticalScrollBar()->value() >= vue);
+    else
+        QVERIFY(m_aide->verticalScrollBar()->value() <= vue);
+}
+
+void TestFenetreAide::entreeSuitLeLienDuCurseur_data()
+{
+    QTest::addColumn<QString>("lien");
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<QString>("titre");
+
+    QTest::newRow("at the start of a line of the contents") << "Le clavier" << 0 << "Le clavier";
+    QTest::newRow("inside a link") << "Le clavier" << 3 << "Le clavier";
+    QTest::newRow("inside a link in the text") << "Jouer au clavier" << 6 << "Jouer au clavier";
+    QTest::newRow("just after a link") << "Le clavier" << 10 << QString();
+    QTest::newRow("in the text just before a link") << "Jouer au clavier" << -2 << QString();
+}
+
+void TestFenetreAide::entreeSuitLeLienDuCurseur()
+{
+    QFETCH(QString, lien);
+    QFETCH(int, decalage);
+    QFETCH(QString, titre);
+    const auto [debut, fin] = etendue(m_aide->document(), lien);
+    placer(debut + decalage);
+
+    Oreille oreille;
+    QTest::keyClick(m_aide.get(), Qt::Key_Return);
+    if (titre.isEmpty()) {
+        // Not on a link: nothing moves, nothing is said.
+        QCOMPARE(m_aide->textCursor().position(), debut + decalage);
+        QVERIFY(!m_aide->textCursor().hasSelection());
+        QCOMPARE(oreille.ecouter(), QStringList{});
+        return;
+    }
+    QCOMPARE(m_aide->textCursor().position(), ::titre(m_aide->document(), titre).position());
+    QCOMPARE(oreille.ecouter(), QStringList{titre});
+    // Back on the whole link, which Enter follows again.
+    QTest::keyClick(m_aide.get(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(m_aide->textCursor().selectionStart(), debut);
+    QCOMPARE(m_aide->textCursor().selectionEnd(), fin);
+    QCOMPARE(oreille.ecouter(), QStringList{lien + QStringLiteral(", lien")});
 }
 
 QTEST_MAIN(TestFenetreAide)

@@ -1,5 +1,6 @@
 """The program with Debian's own screen reader, Orca, as a blind player meets it: what Orca
-speaks, read from its debug log, when the board is played by keys alone, from F6 to the win."""
+speaks, read from its debug log, when the board is played by keys alone, from F6 to the win, and
+when the help is read by the keys."""
 
 import time
 
@@ -160,6 +161,37 @@ class LecteurOrca(bureau.CasBureau):
         erreurs = [l for l in journal.splitlines()
                    if "bad content sent to speak" in l or "Could not process" in l]
         self.assertEqual(erreurs, [], "%d errors in Orca's log" % len(erreurs))
+
+    def test_aide_au_clavier(self):
+        marque = self.orca.marque()
+        self.jeu.touche("F1")
+        aide = bureau.attendre(lambda: self.serveur.fenetres("Aide de Paironde"),
+                               quoi="the help window")[0]
+        self.serveur.xdotool("windowfocus", "--sync", aide)
+        self.entendre("Aide de Paironde", marque, quoi="the help window opening")
+
+        # Tab to a link of the contents, Enter: the heading of its section, then its first line.
+        marque = self.orca.marque()
+        self.serveur.xdotool("key", *["Tab"] * 7)
+        self.entendre("Le clavier, lien", marque)
+        marque = self.orca.marque()
+        self.serveur.xdotool("key", "Return")
+        titre = self.entendre("Le clavier", marque, quoi="the heading the link leads to")
+        self.assertNotIn("lien", titre)
+        marque = self.orca.marque()
+        self.serveur.xdotool("key", "Down")
+        self.entendre("Touche", marque, quoi="the line after the heading")
+
+        # Alt+Left: the link again, as Tab has it said, and no word of a selection either then
+        # or at the next key, which reads on in the contents.
+        marque = self.orca.marque()
+        self.serveur.xdotool("key", "alt+Left")
+        self.entendre("Le clavier, lien", marque, quoi="the link come back to")
+        self.serveur.xdotool("key", "Down")
+        self.entendre("Bon à savoir", marque, quoi="the line after the link")
+        paroles = self.orca.paroles_depuis(marque)
+        self.assertFalse([p for p in paroles if "selected" in p.lower()], paroles)
+        self.assertEqual(self.jeu.journal(), "")
 
 
 if __name__ == "__main__":

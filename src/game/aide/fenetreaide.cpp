@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -79,6 +82,7 @@ bool FenetreAide::charger(const QString &fichier)
     m_dossier = dossier.isEmpty() ? QString() : dossier + u'/';
     m_images.clear();
     m_budget = ImagesBudget;
+    m_retours.clear();
     if (html)
         setHtml(page);
     else
@@ -147,16 +151,123 @@ QImage FenetreAide::image(const QUrl &nom)
 
 bool FenetreAide::focusNextPrevChild(bool suivant)
 {
-    const bool lien = QTextBrowser::focusNextPrevChild(suivant);
+    bool lien = false;
+    if (!textCursor().hasSelection()) {
+        // decisions.md: tab in the help goes on from the caret
+        // Qt's Tab starts from the start of the text wherever the caret is: from a section that
+        // a link led to, it would go back to the contents. It starts from the caret, and from the
+        // text's other end only when no link is left on that side.
+        const int position = textCursor().position();
+        lien = parcourirLiens(suivant, [position, suivant](const QTextCursor &l) {
+            return suivant ? l.selectionEnd() > position : l.selectionStart() < position;
+        });
+    }
+    if (!lien)
+        lien = QTextBrowser::focusNextPrevChild(suivant);
     // Qt selects the link without telling a screen reader of it.
     if (lien && textCursor().hasSelection())
         annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
     return lien;
 }
 
+void FenetreAide::keyPressEvent(QKeyEvent *evenement)
+{
+    // Qt's Enter follows a link reached by Tab only; the arrows read the contents line by line,
+    // and Enter on a line's link follows it too.
+    const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+    const QTextCursor ici = textCursor();
+    if (entree && !ici.hasSelection()) {
+        QTextCursor apres = ici;
+        const int position = ici.position();
+        if (apres.movePosition(QTextCursor::NextCharacter) && apres.block() == ici.block()
+            && apres.charFormat().isAnchor() && !apres.charFormat().anchorHref().isEmpty()) {
+            parcourirLiens(
+                true, [position](const QTextCursor &l) { return l.selectionEnd() > position; });
+            const QTextCursor lien = textCursor();
+            if (!lien.hasSelection() || lien.selectionStart() > position)
+                setTextCursor(ici);
+        }
+    }
+    QTextBrowser::keyPressEvent(evenement);
+}
+
 void FenetreAide::suivreLien(const QUrl &lien)
 {
     // Only the anchors inside the page lead anywhere.
-    if (lien.isRelative() && lien.path().isEmpty() && lien.hasFragment())
-        scrollToAnchor(lien.fragment());
+    if (!lien.isRelative() || !lien.path().isEmpty() || !lien.hasFragment())
+        return;
+    const QString nom = lien.fragment();
+    const int cible = positionAncre(nom);
+    if (cible < 0)
+        return;
+    const QTextCursor depart = textCursor();
+    m_retours.append({depart.selectionStart(), depart.selectionEnd()});
+    // Scrolled to alone, the section shows while the caret stays on the link: the next arrow
+    // would read on from the link and bring the view back to it. A screen reader is told of the
+    // caret's move, but Orca speaks nothing of a move that no arrow made: the heading is said.
+    QTextCursor curseur(document());
+    curseur.setPosition(cible);
+    setTextCursor(curseur);
+    scrollToAnchor(nom);
+    annonces::annoncer(this, curseur.block().text().simplified());
+}
+
+void FenetreAide::backward()
+{
+    // decisions.md: alt+left in the help goes back to the link followed
+    if (m_retours.isEmpty())
+        return;
+    const auto [debut, fin] = m_retours.takeLast();
+    if (!allerAuLien(debut, fin)) {
+        QTextCursor curseur(document());
+        curseur.setPosition(debut);
+        curseur.setPosition(fin, QTextCursor::KeepAnchor);
+        setTextCursor(curseur);
+    }
+    if (textCursor().hasSelection())
+        annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+}
+
+int FenetreAide::positionAncre(const QString &nom) const
+{
+    for (QTextBlock bloc = document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc.charFormat().anchorNames().contains(nom))
+            return bloc.position();
+        for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau)
+            if (morceau.fragment().charFormat().anchorNames().contains(nom))
+                return morceau.fragment().position();
+    }
+    return -1;
+}
+
+bool FenetreAide::allerAuLien(int debut, int fin)
+{
+    const QTextCursor ici = textCursor();
+    if (ici.hasSelection() && ici.selectionStart() == debut && ici.selectionEnd() == fin)
+        return true;
+    const bool suivant = !ici.hasSelection() || ici.selectionEnd() <= debut;
+    parcourirLiens(suivant, [debut, suivant](const QTextCursor &lien) {
+        return suivant ? lien.selectionStart() >= debut : lien.selectionStart() <= debut;
+    });
+    const QTextCursor la = textCursor();
+    return la.hasSelection() && la.selectionStart() == debut && la.selectionEnd() == fin;
+}
+
+bool FenetreAide::parcourirLiens(bool suivant,
+                                 const std::function<bool(const QTextCursor &)> &atteint)
+{
+    // Qt's Tab makes a link the one Enter follows without a word to a screen reader; a selection
+    // set from here would be read as text selected, and as unselected at the next key. Qt's Tab
+    // starts from the link selected, or else from the text's start (its end for Shift+Tab).
+    QScrollBar *verticale = verticalScrollBar();
+    QScrollBar *horizontale = horizontalScrollBar();
+    const int haut = verticale->value();
+    const int gauche = horizontale->value();
+    bool trouve = false;
+    while (!trouve && QTextBrowser::focusNextPrevChild(suivant) && textCursor().hasSelection())
+        trouve = atteint(textCursor());
+    verticale->setValue(haut);
+    horizontale->setValue(gauche);
+    ensureCursorVisible();
+    return trouve;
 }

@@ -1,6 +1,7 @@
 // A picture cell of the board.
 #include "game/cellule.h"
 
+#include "game/grilleaccessible.h"
 #include "plateforme/annonces.h"
 #include "plateforme/images.h"
 #include "plateforme/pressions.h"
@@ -51,10 +52,39 @@ std::optional<clavier::Direction> direction(int touche, bool ctrl)
 }
 
 // Screen readers meet a card as a button that can be pressed.
-class CelluleAccessible : public QAccessibleWidget
+// A push button, and a cell of the board's table.
+class CelluleAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface
 {
 public:
     explicit CelluleAccessible(Cellule *c) : QAccessibleWidget(c, QAccessible::Button) {}
+    QAccessibleInterface *parent() const override { return table(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return grilleaccessible::colonne(carte()); }
+    int rowIndex() const override { return grilleaccessible::rangee(carte()); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+
+private:
+    int carte() const { return static_cast<const Cellule *>(widget())->index(); }
+
+public:
+    QAccessibleInterface *table() const override
+    {
+        // The board's QObject, beside the cells on the background.
+        QObject *plateau = widget()->parent() ? widget()->parent()->findChild<QObject *>(
+                               QStringLiteral("Plateau"), Qt::FindDirectChildrenOnly)
+                                              : nullptr;
+        return plateau ? QAccessible::queryAccessibleInterface(plateau)
+                       : QAccessibleWidget::parent();
+    }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? static_cast<const Cellule *>(widget())->nom()

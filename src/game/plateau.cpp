@@ -4,6 +4,7 @@
 #include "game/cadrefocus.h"
 #include "game/cellule.h"
 #include "game/fichiersjeu.h"
+#include "game/grilleaccessible.h"
 #include "game/narrateur.h"
 #include "game/regles/geometrie.h"
 
@@ -22,6 +23,9 @@ Plateau::Plateau(const Partie &partie, QWidget *fond, Controles controles,
     : QObject(fond), m_partie(partie), m_fond(fond), m_controles(std::move(controles)),
       m_manquantes(manquantes), m_narrateur(narrateur)
 {
+    // A screen reader finds the cards in a table of the board, by this name.
+    setObjectName(QStringLiteral("Plateau"));
+    grilleaccessible::installer();
     for (int c = 0; c < NbCartes; ++c) {
         auto *cellule = new Cellule(c, m_fond);
         cellule->setObjectName(QStringLiteral("Carte(%1)").arg(c));

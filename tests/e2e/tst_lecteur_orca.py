@@ -168,7 +168,11 @@ class LecteurOrca(bureau.CasBureau):
         aide = bureau.attendre(lambda: self.serveur.fenetres("Aide de Paironde"),
                                quoi="the help window")[0]
         self.serveur.xdotool("windowfocus", "--sync", aide)
-        self.entendre("Aide de Paironde", marque, quoi="the help window opening")
+        # Orca 43 names the text ("Aide de Paironde label"); Orca 48 names the window by its title,
+        # then reads the text on.
+        bureau.attendre(lambda: any("Aide de Paironde" in p or "l'aide" in p
+                                    for p in self.orca.paroles_depuis(marque)),
+                        20, quoi="Orca to speak of the help window opening")
 
         # Tab to a link of the contents, Enter: the heading of its section, then its first line.
         marque = self.orca.marque()

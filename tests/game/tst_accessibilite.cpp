@@ -1,6 +1,8 @@
 // What a screen reader is told: every control's name and role, each card's place and state.
 #include "doubles/game/banc.h"
 #include "doubles/plateforme/oreille.h"
+#include "game/fond.h"
+#include "game/regles/geometrie.h"
 #include "plateforme/annonces.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <array>
@@ -97,6 +100,7 @@ private slots:
     void initTestCase() { QAccessible::setActive(true); }
     void nomsEtRolesDesControles_data();
     void nomsEtRolesDesControles();
+    void lePlateauEstUnTableau();
     void chaqueCarteDitSaPlaceEtSonEtat();
     void uneCarteCacheeNeDitJamaisSaFace();
     void actionsCommeUnClic_data();
@@ -804,6 +808,60 @@ void TestAccessibilite::lAideSeFermeAuClavier()
     QTRY_VERIFY(!b.jeu->fenetreAide());
     // Esc there is the help window's: the main window asks nothing.
     QVERIFY(b.boite.boites.isEmpty());
+}
+
+// A reader's table commands and its row and column come from the structure: the background
+// holds a table of five rows and eight columns, whose cells are the cards at their places.
+void TestAccessibilite::lePlateauEstUnTableau()
+{
+    Banc b;
+    QAccessibleInterface *fond = interface(b.jeu->findChild<Fond *>());
+    QVERIFY(fond);
+    QAccessibleInterface *table = nullptr;
+    for (int i = 0; i < fond->childCount(); ++i) {
+        QAccessibleInterface *enfant = fond->child(i);
+        QVERIFY(!qobject_cast<Cellule *>(enfant->object()));
+        QCOMPARE(fond->indexOfChild(enfant), i);
+        if (enfant->role() == QAccessible::Table)
+            table = enfant;
+    }
+    QVERIFY(table);
+    QCOMPARE(table->parent()->object(), fond->object());
+    QAccessibleTableInterface *grille = table->tableInterface();
+    QVERIFY(grille);
+    QCOMPARE(grille->rowCount(), 5);
+    QCOMPARE(grille->columnCount(), 8);
+    QCOMPARE(table->childCount(), NbCartes);
+    QSet<QObject *> vues;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 8; ++c) {
+            QAccessibleInterface *case_ = grille->cellAt(r, c);
+            QVERIFY(case_);
+            QCOMPARE(case_->object(), b.carte(geometrie::IndexCartes[r][c]));
+            QCOMPARE(case_->parent()->object(), table->object());
+            QCOMPARE(table->indexOfChild(case_), r * 8 + c);
+            QCOMPARE(table->child(r * 8 + c)->object(), case_->object());
+            QAccessibleTableCellInterface *cellule = case_->tableCellInterface();
+            QVERIFY(cellule);
+            QCOMPARE(cellule->rowIndex(), r);
+            QCOMPARE(cellule->columnIndex(), c);
+            QCOMPARE(cellule->table()->object(), table->object());
+            // Still a button that a reader presses, and named after what it shows.
+            QCOMPARE(case_->role(), QAccessible::Button);
+            QVERIFY(case_->text(QAccessible::Name).endsWith(QStringLiteral(" : face cachée")));
+            vues.insert(case_->object());
+        }
+    QCOMPARE(vues.size(), NbCartes);
+    QCOMPARE(grille->rowDescription(1), QStringLiteral("Rangée 2"));
+    QCOMPARE(grille->columnDescription(3), QStringLiteral("Colonne 4"));
+    // A card that has left stays in its place of the table, saying so.
+    const auto [a, p] = pairesRestantes(b.jeu->partie()).first();
+    b.cliquer(a);
+    b.cliquer(p);
+    const geometrie::Case k = geometrie::caseDeCarte(a);
+    QVERIFY(grille->cellAt(k.rangee, k.colonne)
+                ->text(QAccessible::Name)
+                .endsWith(QStringLiteral("retirée du plateau")));
 }
 
 QTEST_MAIN(TestAccessibilite)

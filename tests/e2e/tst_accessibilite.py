@@ -113,7 +113,9 @@ class Accessibilite(bureau.CasBureau):
         par_nom = {}
         for carte, (_, etat) in cartes.items():
             par_nom.setdefault(etat, []).append(carte)
-        self.assertEqual(sorted(par_nom.values()), bureau.paires_identiques(capture))
+        # The tree gives the cards in its own order: each pair is compared as a set.
+        self.assertEqual(sorted(sorted(p) for p in par_nom.values()),
+                         bureau.paires_identiques(capture))
 
         # A pair turned through the Press action.
         (a, b), (c, d) = list(par_nom.values())[:2]

@@ -72,19 +72,19 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
 
-private:
-    int carte() const { return static_cast<const Cellule *>(widget())->index(); }
-
-public:
     QAccessibleInterface *table() const override
     {
         // The board's QObject, beside the cells on the background.
-        QObject *plateau = widget()->parent() ? widget()->parent()->findChild<QObject *>(
-                               QStringLiteral("Plateau"), Qt::FindDirectChildrenOnly)
-                                              : nullptr;
-        return plateau ? QAccessible::queryAccessibleInterface(plateau)
-                       : QAccessibleWidget::parent();
+        const QObject *fond = widget()->parent();
+        if (!fond)
+            return QAccessibleWidget::parent();
+        const auto nom = QStringLiteral("Plateau");
+        QObject *plateau = fond->findChild<QObject *>(nom, Qt::FindDirectChildrenOnly);
+        if (!plateau)
+            return QAccessibleWidget::parent();
+        return QAccessible::queryAccessibleInterface(plateau);
     }
+
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? static_cast<const Cellule *>(widget())->nom()
@@ -113,6 +113,9 @@ public:
             pressions::presser(cellule, cellule, [cellule] { cellule->activer(); });
         }
     }
+
+private:
+    int carte() const { return static_cast<const Cellule *>(widget())->index(); }
 };
 
 QAccessibleInterface *fabriqueAccessible(const QString &classe, QObject *objet)

@@ -195,6 +195,14 @@ class LecteurOrca(bureau.CasBureau):
         self.entendre("Bon à savoir", marque, quoi="the line after the link")
         paroles = self.orca.paroles_depuis(marque)
         self.assertFalse([p for p in paroles if "selected" in p.lower()], paroles)
+        # Esc closes the help, and the main window is in front again, as a window manager puts
+        # it: Orca follows the focus back there, where the next program it meets starts too.
+        marque = self.orca.marque()
+        self.serveur.xdotool("key", "Escape")
+        bureau.attendre(lambda: not self.serveur.fenetres("Aide de Paironde"),
+                        quoi="the help window to close")
+        self.serveur.xdotool("windowfocus", "--sync", self.jeu.fenetre)
+        self.entendre("Recommencer", marque, quoi="the focus back in the main window")
         self.assertEqual(self.jeu.journal(), "")
 
 

@@ -26,30 +26,17 @@
 
 namespace {
 
-// The keys that move the focus on the board: clavier's directions, then I.
-enum class Touche {
-    Droite,
-    Gauche,
-    Haut,
-    Bas,
-    DebutRangee,
-    FinRangee,
-    Premiere,
-    Derniere,
-    PageHaut,
-    PageBas,
-    I
-};
-static_assert(static_cast<int>(Touche::PageBas) == static_cast<int>(clavier::Direction::PageBas));
+// A key that moves the focus on the board: one of clavier's directions, or I.
+using Touche = std::optional<clavier::Direction>;
+constexpr Touche I = std::nullopt;
 
 using Touches = std::vector<Touche>;
 
-const Touches ToutesLesTouches{
-    Touche::Droite,      Touche::Gauche,    Touche::Haut,     Touche::Bas,
-    Touche::DebutRangee, Touche::FinRangee, Touche::Premiere, Touche::Derniere,
-    Touche::PageHaut,    Touche::PageBas,   Touche::I};
+using enum clavier::Direction;
+const Touches ToutesLesTouches{Droite,   Gauche,   Haut,    Bas, DebutRangee, FinRangee, Premiere,
+                               Derniere, PageHaut, PageBas, I};
 const Touches SansI(ToutesLesTouches.begin(), ToutesLesTouches.end() - 1);
-const Touches FlechesEtI{Touche::Droite, Touche::Gauche, Touche::Haut, Touche::Bas, Touche::I};
+const Touches FlechesEtI{Droite, Gauche, Haut, Bas, I};
 const Touches Fleches(FlechesEtI.begin(), FlechesEtI.end() - 1);
 
 [[noreturn]] void echec(const char *quoi, int donne)
@@ -107,31 +94,25 @@ public:
     // where the focus lands, so the player knows this much, I included.
     int destination(int depuis, Touche touche) const
     {
-        if (touche == Touche::I) {
-            const int carte = clavier::apres(depuis, [this](int c) {
-                return m_partie.surPlateau(c) && !m_partie.dejaRetournee(c);
-            });
+        if (touche == I) {
+            const int carte = m_partie.inconnueApres(depuis);
             return carte >= 0 ? carte : depuis;
         }
-        return clavier::voisine(depuis, static_cast<clavier::Direction>(touche),
-                                [this](int c) { return m_partie.surPlateau(c); });
+        return clavier::voisine(depuis, *touche, [this](int c) { return m_partie.surPlateau(c); });
     }
 
     // From outside the board: the card turned last if it is still there, else the first one.
     void F6()
     {
         ++m_touches;
-        const int derniere = m_partie.CarteRetournee();
-        m_focus = derniere != AucuneCarte && m_partie.surPlateau(derniere)
-            ? derniere
-            : clavier::premiere([this](int c) { return m_partie.surPlateau(c); });
+        m_focus = m_partie.carteDEntree();
     }
 
     void presser(Touche touche)
     {
         ++m_touches;
         ++m_deplacements;
-        if (touche == Touche::I)
+        if (touche == I)
             ++m_toucheI;
         const int vers = destination(m_focus, touche);
         if (vers == m_focus)

@@ -146,11 +146,7 @@ void Plateau::basculer()
         cible->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    const qint16 derniere = m_partie.CarteRetournee();
-    const auto dansLePlateau = [this](int c) { return m_partie.surPlateau(c); };
-    const int carte = derniere != AucuneCarte && m_partie.surPlateau(derniere)
-        ? derniere
-        : clavier::premiere(dansLePlateau);
+    const int carte = m_partie.carteDEntree();
     if (carte < 0) {
         m_narrateur.plateauVide();
         return;
@@ -170,15 +166,12 @@ void Plateau::entrer(int carte)
 void Plateau::allerAUneInconnue()
 {
     const auto *focalisee = qobject_cast<const Cellule *>(focus());
-    const auto surPlateau = [this](int c) { return m_partie.surPlateau(c); };
-    const int carte = clavier::apres(focalisee ? focalisee->index() : -1, [this](int c) {
-        return m_partie.surPlateau(c) && !m_partie.dejaRetournee(c);
-    });
+    const int carte = m_partie.inconnueApres(focalisee ? focalisee->index() : -1);
     if (carte >= 0 && focalisee)
         m_cellules[carte]->setFocus(Qt::OtherFocusReason);
     else if (carte >= 0)
         entrer(carte);
-    else if (clavier::premiere(surPlateau) >= 0)
+    else if (m_partie.carteDEntree() >= 0)
         m_narrateur.plusDInconnue();
     else
         m_narrateur.plateauVide();

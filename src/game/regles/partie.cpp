@@ -1,6 +1,8 @@
 // The rules of a game of pairs.
 #include "game/regles/partie.h"
 
+#include "game/regles/clavier.h"
+
 namespace {
 
 // Each pair number's face: its picture file, and what a screen reader says it shows.
@@ -111,4 +113,16 @@ void Partie::reveler()
 void Partie::couvrir()
 {
     m_dessus.fill(EtatCarte::FaceCachee);
+}
+
+int Partie::carteDEntree() const
+{
+    if (m_CarteRetournee != AucuneCarte && surPlateau(m_CarteRetournee))
+        return m_CarteRetournee;
+    return clavier::premiere([this](int c) { return surPlateau(c); });
+}
+
+int Partie::inconnueApres(int depuis) const
+{
+    return clavier::apres(depuis, [this](int c) { return surPlateau(c) && !dejaRetournee(c); });
 }

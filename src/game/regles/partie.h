@@ -88,6 +88,13 @@ public:
 
     static bool estGagnant(int score) { return score == NbPairesParPartie; }
 
+    // Where the keys take the focus onto the board: the card turned last if it is still there,
+    // else the first card in reading order; -1 when the board is empty.
+    int carteDEntree() const;
+    // The next card on the board never turned since the deal, after `depuis` in reading order
+    // (from the first place when -1), going on from the top; -1 when there is none.
+    int inconnueApres(int depuis) const;
+
 private:
     std::array<qint16, NbCartes + 1> m_PaireCarte{};
     qint16 m_CarteRetournee = AucuneCarte;

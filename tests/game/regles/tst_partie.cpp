@@ -1,5 +1,6 @@
 // The deal and the turning rules, driven without any window.
 #include "doubles/socle/hasardgraine.h"
+#include "game/regles/geometrie.h"
 #include "game/regles/partie.h"
 
 #include <QSet>
@@ -64,6 +65,7 @@ private slots:
     void etatDesCartes();
     void chaqueFaceASonFichierEtSaDescription();
     void cartesDejaRetournees();
+    void ouLesTouchesEntrent();
 };
 
 void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
@@ -397,5 +399,26 @@ void TestPartie::chaqueFaceASonFichierEtSaDescription()
     QCOMPARE(descriptions.size(), NbPairesParPartie);
     QCOMPARE(Partie::description(4), QStringLiteral("cœur rouge foncé"));
 }
+// F6 and I: the card turned last while it is on the board, else the first; the next card never
+// turned, from the top again after the last place.
+void TestPartie::ouLesTouchesEntrent()
+{
+    Partie p = partieRangee();
+    QCOMPARE(p.carteDEntree(), geometrie::IndexCartes[0][0]);
+    QCOMPARE(p.inconnueApres(-1), geometrie::IndexCartes[0][0]);
+    jouer(p, QStringLiteral("r5"));
+    QCOMPARE(p.carteDEntree(), 5);
+    jouer(p, QStringLiteral("r4 x4 x5"));
+    QCOMPARE(p.carteDEntree(), geometrie::IndexCartes[0][0]);
+    // Every card but one turned: I finds it from anywhere, itself included.
+    for (int c = 0; c < NbCartes; ++c)
+        if (c != 9 && p.surPlateau(c))
+            jouer(p, QStringLiteral("r%1").arg(c));
+    QCOMPARE(p.inconnueApres(39), 9);
+    QCOMPARE(p.inconnueApres(9), 9);
+    jouer(p, QStringLiteral("r9"));
+    QCOMPARE(p.inconnueApres(-1), -1);
+}
+
 QTEST_APPLESS_MAIN(TestPartie)
 #include "tst_partie.moc"

@@ -1,5 +1,6 @@
 // The main window as it opens: places, looks, menus, focus, the deal and its pictures.
 #include "doubles/game/banc.h"
+#include "doubles/plateforme/bureausombre.h"
 #include "game/aide/fenetreaide.h"
 #include "plateforme/boitemessage.h"
 #include "plateforme/images.h"
@@ -204,14 +205,7 @@ void TestFenetre::proprietesDesControles()
     QFETCH(QColor, encre);
     QFETCH(bool, actif);
     // On a dark desktop, where the colours the design gives are not those of the system.
-    const QPalette avant = QApplication::palette();
-    auto retour = qScopeGuard([&] { QApplication::setPalette(avant); });
-    QPalette sombre = avant;
-    sombre.setColor(QPalette::Window, QColor(40, 40, 40));
-    sombre.setColor(QPalette::Button, QColor(60, 60, 60));
-    sombre.setColor(QPalette::WindowText, Qt::white);
-    sombre.setColor(QPalette::ButtonText, Qt::white);
-    QApplication::setPalette(sombre);
+    const BureauSombre bureau;
     Banc b;
     auto *w = b.jeu->findChild<QWidget *>(nom);
     QVERIFY(w);

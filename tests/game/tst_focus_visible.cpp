@@ -2,14 +2,16 @@
 // and the About window: a ring that stands out at least 3:1 on what it covers and on what is
 // around it, at each scale of the screen (QT_SCALE_FACTOR 1, 1.5 or 2).
 #include "doubles/game/banc.h"
+#include "doubles/plateforme/bureausombre.h"
 #include "plateforme/style.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QScopeGuard>
+#include <QTest>
 #include <QtMath>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -235,16 +237,9 @@ void TestFocusVisible::anneauQuiSeVoit()
     QFETCH(QString, sans);
     QFETCH(QString, avec);
     QFETCH(bool, sombre);
-    const QPalette avant = QApplication::palette();
-    auto retour = qScopeGuard([&] { QApplication::setPalette(avant); });
-    if (sombre) {
-        QPalette p = avant;
-        p.setColor(QPalette::Window, QColor(40, 40, 40));
-        p.setColor(QPalette::Button, QColor(60, 60, 60));
-        p.setColor(QPalette::WindowText, Qt::white);
-        p.setColor(QPalette::ButtonText, Qt::white);
-        QApplication::setPalette(p);
-    }
+    std::optional<BureauSombre> bureau;
+    if (sombre)
+        bureau.emplace();
     Banc b;
     b.jeu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(b.jeu.get(), DelaiActivation));

@@ -203,6 +203,14 @@ class Orca:
             raise AssertionError("%s; it spoke: %r" % (echec, self.paroles_depuis(marque))) \
                 from None
 
+    def derniers_evenements(self, nombre=40):
+        """The last events Orca took from its queue, and what it spoke, for a failure's
+        message."""
+        lignes = [l for l in self.texte().splitlines()
+                  if "EVENT MANAGER: Dequeued" in l or "SPEECH OUTPUT" in l
+                  or "Traceback" in l or "Error" in l]
+        return "\n".join(l[:300] for l in lignes[-nombre:])
+
     def arreter(self):
         bureau.arreter(self._orca)
         bureau.arreter(self._parole)

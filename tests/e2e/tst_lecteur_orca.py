@@ -57,7 +57,27 @@ class LecteurOrca(bureau.CasBureau):
         try:
             return self.orca.attendre_parole(texte, marque, delai)
         except AssertionError as echec:
-            raise AssertionError("%s (%s)" % (echec, quoi or texte)) from None
+            raise AssertionError("%s (%s)\nthe X focus: %s\nOrca's last events:\n%s"
+                                 % (echec, quoi or texte, self.focus_x(),
+                                    self.orca.derniers_evenements())) from None
+
+    def focus_x(self):
+        try:
+            return self.serveur.xdotool("getwindowfocus").strip()
+        except AssertionError as echec:
+            return str(echec)
+
+    def recevoir_la_boite(self, titre):
+        """Waits for a box to show, then gives it the keyboard focus as a window manager would
+        when it maps, if the program has not taken it itself (this desktop has none): a box that
+        never comes is a fault, one that Orca does not hear because no one focused it is not."""
+        boite = bureau.attendre(lambda: self.serveur.fenetres(titre), 60,
+                                quoi="the box %r to show" % titre)[0]
+        try:
+            bureau.attendre(lambda: self.focus_x() == str(boite), 3, quoi="the box's focus")
+        except AssertionError:
+            print("\nthe box %r had no keyboard focus 3 s after it showed: given to it" % titre)
+            self.serveur.xdotool("windowfocus", "--sync", boite)
 
     def test_partie_au_clavier(self):
         # The faces as the screen shows them during the reveal, whose start and end are said.
@@ -120,7 +140,8 @@ class LecteurOrca(bureau.CasBureau):
 
         marque = self.orca.marque()
         touches = joueur.Joueur(retourner).jouer()
-        self.entendre("Bravo !", marque, quoi="the win box's title")
+        self.recevoir_la_boite("Bravo !")
+        self.entendre("Bravo !", marque, quoi="the win box's title", delai=60)
         self.entendre(TEXTE_VICTOIRE, marque, quoi="the win box's text")
         self.entendre("OK", marque, quoi="the win box's button")
         time.sleep(1)
@@ -146,7 +167,8 @@ class LecteurOrca(bureau.CasBureau):
         bureau.attendre(lambda: not self.serveur.fenetres("Bravo !"), 30, quoi="the win box to close")
         marque = self.orca.marque()
         self.jeu.touche("F2")
-        self.entendre("Voulez-vous vraiment recommencer ?", marque)
+        self.recevoir_la_boite("Attention")
+        self.entendre("Voulez-vous vraiment recommencer ?", marque, delai=60)
         self.serveur.xdotool("key", "Return")
         # What a window manager does once a box has closed: its window is in front again.
         bureau.attendre(lambda: not self.serveur.fenetres("Attention"), 30,

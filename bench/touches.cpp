@@ -132,9 +132,7 @@ public:
         m_partie.appuyer(carte);
         const Tour tour = m_partie.retourner(carte);
         if (tour.paire) {
-            m_focus = clavier::remplacante(carte, [this, carte, tour](int c) {
-                return c != carte && c != tour.precedente && m_partie.surPlateau(c);
-            });
+            m_focus = m_partie.remplacante(carte, tour.precedente);
             m_partie.retirer(carte);
             m_partie.retirer(tour.precedente);
         }

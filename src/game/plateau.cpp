@@ -202,9 +202,7 @@ bool Plateau::eloignerFocus(int carte, int autre, const QString &nouvelles)
     if (!aLeFocus(carte) && (autre == AucuneCarte || !aLeFocus(autre)))
         return false;
     const int focalisee = aLeFocus(carte) ? carte : autre;
-    const int suivante = clavier::remplacante(focalisee, [this, carte, autre](int c) {
-        return c != carte && c != autre && m_partie.surPlateau(c);
-    });
+    const int suivante = m_partie.remplacante(focalisee, focalisee == carte ? autre : carte);
     if (suivante < 0) {
         quitter(true);
         return false;

@@ -85,9 +85,14 @@ def chemin(depuis, vers, restantes):
     raise ValueError("card %d cannot be reached from card %d" % (vers, depuis))
 
 
-def remplacante(carte, restantes):
+def remplacante(carte, restantes, retournees):
     """Where the focus goes when the focused card leaves the board with its pair: the next card
-    left in reading order, else the previous one."""
+    left that was never turned, in reading order and on from the top; else the next card left in
+    reading order, else the previous one."""
+    for i in range(1, NB_CARTES):
+        suivante = ORDRE[(RANG[carte] + i) % NB_CARTES]
+        if suivante in restantes and suivante not in retournees:
+            return suivante
     for rang in list(range(RANG[carte] + 1, NB_CARTES)) + list(range(RANG[carte] - 1, -1, -1)):
         if ORDRE[rang] in restantes:
             return ORDRE[rang]
@@ -158,7 +163,7 @@ class Joueur:
                  and self.faces.get(self.precedente) == face)
         if paire:
             self.restantes -= {carte, self.precedente}
-            self.focus = remplacante(carte, self.restantes)
+            self.focus = remplacante(carte, self.restantes, self.faces)
         self.precedente = carte
 
     def _envoyer(self, touches, carte):

@@ -20,7 +20,8 @@ import lecteur_ecran  # noqa: E402
 import lecteur_orca  # noqa: E402
 from bureau import NB_CARTES  # noqa: E402
 
-PAIRE = re.compile(r"\. Paire trouvée\. Score : \d+\.?$")
+# A pair's news, and the name of the card that took the focus after it.
+PAIRE = re.compile(r"\. Paire trouvée\. Score : \d+\b.*$", re.S)
 # What Orca echoes of the keys the player presses.
 ECHOS = {"", "space", "home", "end", "page up", "page down", "left control"}
 
@@ -45,6 +46,15 @@ def partie(serveur, orca):
 
         def retourner(touches, carte):
             marque = orca.marque()
+            # As a blind player does, the card is turned once Orca has said the focus is on it:
+            # keys sent in one burst let Orca pass over the focus events it is behind with.
+            if carte is not None and len(touches) > 1:
+                serveur.xdotool("key", *touches[:-1])
+                rangee, colonne = bureau.case_de_carte(carte)
+                orca.attendre_parole("Carte rangée %d, colonne %d " % (rangee + 1, colonne + 1),
+                                     marque)
+                touches = touches[-1:]
+                marque = orca.marque()
             serveur.xdotool("key", *touches)
             if carte is None:
                 orca.attendre_parole("Carte rangée", marque)
@@ -67,7 +77,8 @@ def modele(parties, graine=1):
     for _ in range(parties):
         paires = [c // 2 for c in range(NB_CARTES)]
         hasard.shuffle(paires)
-        etat = {"focus": None, "restantes": set(range(NB_CARTES)), "precedente": None}
+        etat = {"focus": None, "restantes": set(range(NB_CARTES)), "precedente": None,
+                "retournees": set()}
 
         def retourner(touches, carte):
             for touche in touches:
@@ -79,10 +90,11 @@ def modele(parties, graine=1):
                 return None
             assert etat["focus"] == carte
             precedente, etat["precedente"] = etat["precedente"], carte
+            etat["retournees"].add(carte)
             if (precedente is not None and precedente != carte
                     and precedente in etat["restantes"] and paires[precedente] == paires[carte]):
                 etat["restantes"] -= {carte, precedente}
-                etat["focus"] = joueur.remplacante(carte, etat["restantes"])
+                etat["focus"] = joueur.remplacante(carte, etat["restantes"], etat["retournees"])
             return paires[carte]
 
         comptes.append(joueur.Joueur(retourner).jouer())

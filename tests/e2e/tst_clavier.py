@@ -81,7 +81,7 @@ class Clavier(bureau.CasBureau):
             if self.jeu.montre_fond(capture, cible):
                 self.assertTrue(attendue or cible not in vues)
                 plateau -= {cible, derniere}
-                focus = remplacante(cible, plateau)
+                focus = remplacante(cible, plateau, vues)
                 if plateau:
                     self.attendre_cadre(focus)
                 else:

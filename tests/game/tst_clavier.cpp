@@ -284,8 +284,12 @@ void TestClavier::ouVaLeFocus_data()
                                                               << "carte 8";
     QTest::newRow("paire à la souris, la première au focus") << "F6, Espace, clic 7"
                                                              << "carte 28";
-    QTest::newRow("paire à la souris, vers la carte d'avant") << "clic 39, F6, clic 8"
-                                                              << "carte 34";
+    QTest::newRow("paire à la souris, vers la première carte jamais retournée")
+        << "clic 39, F6, clic 8"
+        << "carte 38";
+    QTest::newRow("une paire passe les cartes déjà retournées")
+        << "clic 28, clic 27, F6, Début, Espace, clic 7"
+        << "carte 26";
     QTest::newRow("une paire ailleurs laisse le focus") << "F6, paire 12"
                                                         << "carte 38";
     QTest::newRow("les cartes qui restent après des paires") << "F6, paire 28, paire 27, Droite"

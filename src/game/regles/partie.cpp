@@ -126,3 +126,14 @@ int Partie::inconnueApres(int depuis) const
 {
     return clavier::apres(depuis, [this](int c) { return surPlateau(c) && !dejaRetournee(c); });
 }
+
+int Partie::remplacante(int partante, int autre) const
+{
+    // After a pair a player turns a card never seen far more often than one seen before: the
+    // focus waits there, one key saved. The pair's own cards were turned.
+    if (const int inconnue = inconnueApres(partante); inconnue >= 0)
+        return inconnue;
+    return clavier::remplacante(partante, [this, partante, autre](int c) {
+        return c != partante && c != autre && surPlateau(c);
+    });
+}

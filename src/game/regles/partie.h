@@ -94,6 +94,10 @@ public:
     // The next card on the board never turned since the deal, after `depuis` in reading order
     // (from the first place when -1), going on from the top; -1 when there is none.
     int inconnueApres(int depuis) const;
+    // Where the focus goes from `partante` when it leaves the board with `autre`, its pair: to
+    // the next card never turned, else to the next card left in reading order, else the previous
+    // one; -1 when none is left.
+    int remplacante(int partante, int autre) const;
 
 private:
     std::array<qint16, NbCartes + 1> m_PaireCarte{};

@@ -66,6 +66,7 @@ private slots:
     void chaqueFaceASonFichierEtSaDescription();
     void cartesDejaRetournees();
     void ouLesTouchesEntrent();
+    void ouVaLeFocusApresUnePaire();
 };
 
 void TestPartie::chaqueDonneMetChaquePaireDeuxFois()
@@ -418,6 +419,25 @@ void TestPartie::ouLesTouchesEntrent()
     QCOMPARE(p.inconnueApres(9), 9);
     jouer(p, QStringLiteral("r9"));
     QCOMPARE(p.inconnueApres(-1), -1);
+}
+
+void TestPartie::ouVaLeFocusApresUnePaire()
+{
+    const auto place = [](int rang) { return geometrie::IndexCartes[rang / 8][rang % 8]; };
+    Partie p = partieRangee();
+    // The cards turned before are passed over, and the search goes on from the top.
+    p.retourner(place(1));
+    p.retourner(place(2));
+    QCOMPARE(p.remplacante(place(0), place(10)), place(3));
+    QCOMPARE(p.remplacante(place(39), place(10)), place(0));
+    // Every card turned: the next card left in reading order, else the one before.
+    for (int c = 0; c < NbCartes; ++c)
+        p.retourner(c);
+    QCOMPARE(p.remplacante(place(5), place(6)), place(7));
+    QCOMPARE(p.remplacante(place(39), place(38)), place(37));
+    for (int rang = 2; rang < NbCartes; ++rang)
+        p.retirer(place(rang));
+    QCOMPARE(p.remplacante(place(0), place(1)), -1);
 }
 
 QTEST_APPLESS_MAIN(TestPartie)

@@ -106,7 +106,8 @@ def dossier_installe():
     dossier = os.environ.get("PAIRONDE_INSTALLE")
     if not dossier or not os.access(os.path.join(dossier, "bin", "paironde"), os.X_OK):
         sys.exit("PAIRONDE_INSTALLE does not name an installed program: %r" % dossier)
-    return dossier
+    # The program starts in a folder of its own: a relative name would no longer lead to it.
+    return os.path.abspath(dossier)
 
 
 def lancer(commande, **options):

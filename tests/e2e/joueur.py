@@ -89,14 +89,12 @@ def remplacante(carte, restantes, retournees):
     """Where the focus goes when the focused card leaves the board with its pair: the next card
     left that was never turned, in reading order and on from the top; else the next card left in
     reading order, else the previous one."""
-    for i in range(1, NB_CARTES):
-        suivante = ORDRE[(RANG[carte] + i) % NB_CARTES]
-        if suivante in restantes and suivante not in retournees:
-            return suivante
-    for rang in list(range(RANG[carte] + 1, NB_CARTES)) + list(range(RANG[carte] - 1, -1, -1)):
-        if ORDRE[rang] in restantes:
-            return ORDRE[rang]
-    return None
+    rang = RANG[carte]
+    inconnue = _dans_l_ordre([(rang + i) % NB_CARTES for i in range(1, NB_CARTES)],
+                             restantes - set(retournees), None)
+    if inconnue is not None:
+        return inconnue
+    return _dans_l_ordre([*range(rang + 1, NB_CARTES), *range(rang - 1, -1, -1)], restantes, None)
 
 
 class Joueur:

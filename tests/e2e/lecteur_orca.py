@@ -203,6 +203,19 @@ class Orca:
             raise AssertionError("%s; it spoke: %r" % (echec, self.paroles_depuis(marque))) \
                 from None
 
+    def amener_le_focus(self, serveur, touches, carte):
+        """Sends the keys that take the focus to `carte`, all of `touches` but the last, and
+        waits for Orca to say the focus is there, as a blind player waits before turning the
+        card: keys sent in one burst let Orca pass over the focus events it is behind with.
+        Returns the keys left to send."""
+        if carte is None or len(touches) < 2:
+            return touches
+        marque = self.marque()
+        serveur.xdotool("key", *touches[:-1])
+        rangee, colonne = bureau.case_de_carte(carte)
+        self.attendre_parole("Carte rangée %d, colonne %d" % (rangee + 1, colonne + 1), marque)
+        return touches[-1:]
+
     def derniers_evenements(self, nombre=40):
         """The last events Orca took from its queue, and what it spoke, for a failure's
         message."""

@@ -45,16 +45,8 @@ def partie(serveur, orca):
         orca.attendre_parole("Recommencer", marque)
 
         def retourner(touches, carte):
+            touches = orca.amener_le_focus(serveur, touches, carte)
             marque = orca.marque()
-            # As a blind player does, the card is turned once Orca has said the focus is on it:
-            # keys sent in one burst let Orca pass over the focus events it is behind with.
-            if carte is not None and len(touches) > 1:
-                serveur.xdotool("key", *touches[:-1])
-                rangee, colonne = bureau.case_de_carte(carte)
-                orca.attendre_parole("Carte rangée %d, colonne %d " % (rangee + 1, colonne + 1),
-                                     marque)
-                touches = touches[-1:]
-                marque = orca.marque()
             serveur.xdotool("key", *touches)
             if carte is None:
                 orca.attendre_parole("Carte rangée", marque)

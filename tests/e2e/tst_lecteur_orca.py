@@ -97,14 +97,8 @@ class LecteurOrca(bureau.CasBureau):
         def retourner(touches, carte):
             marque = self.orca.marque()
             debuts.append(marque)
-            # The main window keeps the keyboard focus throughout: keys go straight to it. As a
-            # blind player does, the card is turned once Orca has said the focus is on it.
-            if carte is not None and len(touches) > 1:
-                self.serveur.xdotool("key", *touches[:-1])
-                rangee, colonne = bureau.case_de_carte(carte)
-                self.entendre("Carte rangée %d, colonne %d" % (rangee + 1, colonne + 1), marque,
-                              quoi="the focus on card %d" % carte)
-                touches = touches[-1:]
+            # The main window keeps the keyboard focus throughout: keys go straight to it.
+            touches = self.orca.amener_le_focus(self.serveur, touches, carte)
             # What the turn itself brings is heard after this.
             marque_tour = self.orca.marque()
             self.serveur.xdotool("key", *touches)

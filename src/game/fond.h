@@ -1,7 +1,7 @@
 // The main window's client area: a plain colour under an unscaled paving-stone texture.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class Fond : public QWidget
@@ -17,5 +17,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap m_texture;
+    // In the file's format: the design's 16-colour paving stones stay one byte a pixel.
+    QImage m_texture;
 };

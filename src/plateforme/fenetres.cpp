@@ -80,7 +80,11 @@ QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &tre
     QIcon resultat;
     const QDir dossier(dossierIcones);
     const QString fichier = QStringLiteral("apps/%1.png").arg(nom);
-    for (const QString &taille : dossier.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+    for (const QString &taille : dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // The sizes, such as "48x48": a name filter would load Qt's regular expression engine
+        // at start-up, half a MiB of memory for this one glob.
+        if (!taille.contains(u'x'))
+            continue;
         const QPixmap image = images::charger(dossier.filePath(taille + u'/' + fichier), 1);
         if (image.isNull() || (!trenteDeux.isNull() && image.width() == trenteDeux.width()))
             continue;

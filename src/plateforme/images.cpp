@@ -58,6 +58,11 @@ QImage lire(const QString &chemin, bool *tropDeFichiers)
 
 QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
 {
+    return QPixmap::fromImage(chargerImage(fichier, ratio, tropDeFichiers));
+}
+
+QImage chargerImage(const QString &fichier, qreal ratio, bool *tropDeFichiers)
+{
     // Read in the data folder, whatever the current folder holds.
     const QFileInfo info(fichiers::chemin(fichier));
     if (ratio > 1) {
@@ -67,10 +72,10 @@ QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
         QImage image = lire(double_, nullptr);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2);
-            return QPixmap::fromImage(std::move(image));
+            return image;
         }
     }
-    return QPixmap::fromImage(lire(info.filePath(), tropDeFichiers));
+    return lire(info.filePath(), tropDeFichiers);
 }
 
 } // namespace images

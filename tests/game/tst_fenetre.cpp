@@ -81,6 +81,7 @@ private slots:
     void imagesLuesAChaqueAffichage();
     void imagesManquantes();
     void captureDEcran();
+    void laTextureTelleQuElleEst();
     void cadreAutourDeChaqueImage_data();
     void cadreAutourDeChaqueImage();
     void placeSurLEcran();
@@ -473,6 +474,44 @@ void TestFenetre::captureDEcran()
     }
     QCOMPARE(vues.size(), NbPairesParPartie);
     QVERIFY(faces.save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
+}
+
+// The paving stones, kept in their file's own format, draw the pixels a pixmap of the same
+// file draws, whole or a part at a time, and the plain grey beyond them.
+void TestFenetre::laTextureTelleQuElleEst()
+{
+    Banc b;
+    auto *fond = b.jeu->findChild<QWidget *>(QStringLiteral("Fond"));
+    QVERIFY(fond);
+    const qreal echelle = fond->devicePixelRatioF();
+    const QPixmap dessin = images::charger(QStringLiteral("Paves.Bmp"), echelle);
+    const QImage attendue = dessin.toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!attendue.isNull());
+    if (attendue.devicePixelRatio() != echelle)
+        QSKIP("at this scale the texture is drawn scaled: its pixels are not the file's");
+    const QRect texture(QPoint(), attendue.size().boundedTo(fond->size() * echelle));
+    // The colours alone: the byte that RGB32 leaves unused may differ.
+    const auto pixels = [](const QImage &image, const QRect &zone) {
+        return image.copy(zone).convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto peindre = [&](const QRegion &zone) {
+        QImage image(fond->size() * echelle, QImage::Format_RGB32);
+        image.setDevicePixelRatio(echelle);
+        image.fill(Qt::magenta);
+        // Where it stands in the window: render puts the region's corner at the offset.
+        fond->render(&image, zone.boundingRect().topLeft(), zone, QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QImage entiere = peindre(QRegion(fond->rect()));
+    QCOMPARE(pixels(entiere, texture), pixels(attendue, texture));
+    if (fond->width() * echelle > attendue.width())
+        QCOMPARE(QColor(entiere.pixel(entiere.width() - 1, 0)), QColor(192, 192, 192));
+    // A clock tick repaints a few pixels: the same ones.
+    const QRect morceau(40, 30, 25, 12);
+    const QImage partielle = peindre(QRegion(morceau));
+    const QRect repeint(morceau.topLeft() * echelle, morceau.size() * echelle);
+    QCOMPARE(pixels(partielle, repeint), pixels(attendue, repeint));
+    QCOMPARE(QColor(partielle.pixel(0, 0)), QColor(Qt::magenta));
 }
 
 void TestFenetre::cadreAutourDeChaqueImage_data()

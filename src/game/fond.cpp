@@ -6,28 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-const QColor Gris(192, 192, 192);
-
-// A pixel whose index lies past the file's palette shows the plain colour, as beyond the
-// texture: drawn as it stands, it would take its colour from whatever follows the palette.
-void completerPalette(QImage &image)
-{
-    int voulues = 0;
-    if (image.format() == QImage::Format_Indexed8)
-        voulues = 256;
-    else if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
-        voulues = 2;
-    if (image.colorCount() >= voulues)
-        return;
-    QList<QRgb> couleurs = image.colorTable();
-    couleurs.resize(voulues, Gris.rgb());
-    image.setColorTable(couleurs);
-}
-
-} // namespace
-
 Fond::Fond(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,8 +13,7 @@ Fond::Fond(QWidget *parent) : QWidget(parent)
 
 bool Fond::chargerTexture(const QString &fichier, bool *tropDeFichiers)
 {
-    m_texture = images::chargerImage(fichier, devicePixelRatioF(), tropDeFichiers);
-    completerPalette(m_texture);
+    m_texture = images::charger(fichier, devicePixelRatioF(), tropDeFichiers);
     update();
     return !m_texture.isNull();
 }
@@ -44,8 +21,9 @@ bool Fond::chargerTexture(const QString &fichier, bool *tropDeFichiers)
 void Fond::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
+    const QColor gris(192, 192, 192);
     if (m_texture.isNull()) {
-        p.fillRect(e->rect(), Gris);
+        p.fillRect(e->rect(), gris);
         return;
     }
     // Only the exposed parts: a label rewritten every tick repaints a few pixels, not the whole
@@ -57,9 +35,9 @@ void Fond::paintEvent(QPaintEvent *e)
         const QRect couvert = r & texture;
         if (couvert != r)
             for (const QRect &reste : QRegion(r).subtracted(couvert))
-                p.fillRect(reste, Gris);
+                p.fillRect(reste, gris);
         if (!couvert.isEmpty())
-            p.drawImage(QPointF(couvert.topLeft()), m_texture,
-                        QRectF(QPointF(couvert.topLeft()) * k, QSizeF(couvert.size()) * k));
+            p.drawPixmap(QPointF(couvert.topLeft()), m_texture,
+                         QRectF(QPointF(couvert.topLeft()) * k, QSizeF(couvert.size()) * k));
     }
 }

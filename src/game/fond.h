@@ -1,7 +1,7 @@
 // The main window's client area: a plain colour under an unscaled paving-stone texture.
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class Fond : public QWidget
@@ -17,6 +17,5 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    // In the file's format: the design's 16-colour paving stones stay one byte a pixel.
-    QImage m_texture;
+    QPixmap m_texture;
 };

@@ -58,11 +58,6 @@ QImage lire(const QString &chemin, bool *tropDeFichiers)
 
 QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
 {
-    return QPixmap::fromImage(chargerImage(fichier, ratio, tropDeFichiers));
-}
-
-QImage chargerImage(const QString &fichier, qreal ratio, bool *tropDeFichiers)
-{
     // Read in the data folder, whatever the current folder holds.
     const QFileInfo info(fichiers::chemin(fichier));
     if (ratio > 1) {
@@ -72,10 +67,10 @@ QImage chargerImage(const QString &fichier, qreal ratio, bool *tropDeFichiers)
         QImage image = lire(double_, nullptr);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2);
-            return image;
+            return QPixmap::fromImage(std::move(image));
         }
     }
-    return lire(info.filePath(), tropDeFichiers);
+    return QPixmap::fromImage(lire(info.filePath(), tropDeFichiers));
 }
 
 } // namespace images

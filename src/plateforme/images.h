@@ -12,8 +12,5 @@ namespace images {
 // when given, is set if the system would let the program open no more files, and left as it
 // was otherwise.
 QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers = nullptr);
-// The same picture as it was read, in the file's own pixel format: a picture of few colours
-// kept with its palette takes a quarter of the memory of a pixmap.
-QImage chargerImage(const QString &fichier, qreal ratio, bool *tropDeFichiers = nullptr);
 
 } // namespace images

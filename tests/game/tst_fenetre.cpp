@@ -476,8 +476,8 @@ void TestFenetre::captureDEcran()
     QVERIFY(faces.save(QStringLiteral(DOSSIER_BUILD "/paironde-faces.png")));
 }
 
-// The paving stones, kept in their file's own format, draw the pixels a pixmap of the same
-// file draws, whole or a part at a time, and the plain grey beyond them.
+// The paving stones draw their file's pixels, whole or a part at a time as a clock tick repaints
+// them, and the plain grey beyond them.
 void TestFenetre::laTextureTelleQuElleEst()
 {
     Banc b;

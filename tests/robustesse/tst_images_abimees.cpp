@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSet>
@@ -113,7 +112,6 @@ private slots:
     void dessinDoubleTaille_data();
     void dessinDoubleTaille();
     void plusDeDescripteurs();
-    void paletteTropCourte();
 };
 
 void TestImagesAbimees::imageDeCarte_data()
@@ -251,56 +249,6 @@ void TestImagesAbimees::dessinDoubleTaille()
 
     QVERIFY(dossier.abimer(QStringLiteral("Noir@2x.png"), degat));
     QVERIFY(images::charger(QStringLiteral("Noir.Ico"), 2).isNull());
-}
-
-// A 16-colour BMP whose palette holds two colours and whose pixels use the sixteenth: the
-// background keeps the file's own format, and a pixel past the palette shows the plain grey, not
-// whatever lies after the palette in memory.
-void TestImagesAbimees::paletteTropCourte()
-{
-    DossierAbime dossier;
-    const QString chemin = dossier.chemin(QStringLiteral("Paves.Bmp"));
-    QVERIFY(QFile::remove(chemin));
-    QByteArray bmp;
-    const auto mot = [&bmp](quint32 v, int octets) {
-        for (int i = 0; i < octets; ++i)
-            bmp.append(char((v >> (8 * i)) & 0xff));
-    };
-    const int largeur = 8, hauteur = 2, palette = 2;
-    const int debut = 14 + 40 + 4 * palette;
-    bmp.append("BM");
-    mot(debut + 4 * hauteur, 4);
-    mot(0, 4);
-    mot(debut, 4);
-    mot(40, 4);
-    mot(largeur, 4);
-    mot(hauteur, 4);
-    mot(1, 2);
-    mot(4, 2);
-    mot(0, 4);
-    mot(4 * hauteur, 4);
-    mot(2835, 4);
-    mot(2835, 4);
-    mot(palette, 4);
-    mot(0, 4);
-    mot(0x00ff0000, 4);
-    mot(0x0000ff00, 4);
-    bmp.append(QByteArray(4 * hauteur, char(0xff)));
-    QFile fichier(chemin);
-    QVERIFY(fichier.open(QIODevice::WriteOnly));
-    QCOMPARE(fichier.write(bmp), bmp.size());
-    fichier.close();
-
-    Banc b(dossier.chemin());
-    laisserTourner();
-    QCOMPARE(b.boite.boites.size(), 0);
-    auto *fond = b.jeu->findChild<QWidget *>(QStringLiteral("Fond"));
-    QVERIFY(fond);
-    const QImage image = fond->grab(QRect(0, 0, largeur, hauteur)).toImage();
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x)
-            QCOMPARE(QColor(image.pixel(x, y)), QColor(192, 192, 192));
-    QVERIFY(jouerUnePaire(b));
 }
 
 QTEST_MAIN(TestImagesAbimees)

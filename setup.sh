@@ -44,8 +44,9 @@ paquets_tests=(
   openbox wmctrl
 )
 # What the benchmarks add.
-# linux-perf for bench/profil.sh, which tells where a start's time goes.
-paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus linux-perf)
+# linux-perf for bench/profil.sh, which tells where a start's time goes; heaptrack for
+# bench/memoire.sh, which tells where its memory goes.
+paquets_bench=(gstreamer1.0-x weston xvfb xauth xdotool x11-utils python3 libbenchmark-dev libxcb1-dev dbus linux-perf heaptrack)
 
 # Whether a package is installed.
 installe() {

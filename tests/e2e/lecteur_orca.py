@@ -200,8 +200,11 @@ class Orca:
                 lambda: next((p for p in self.paroles_depuis(marque) if texte in p), None),
                 delai, pas=0.1, quoi="Orca to speak %r" % texte)
         except AssertionError as echec:
-            raise AssertionError("%s; it spoke: %r" % (echec, self.paroles_depuis(marque))) \
-                from None
+            # The last sayings: a failure's report is read from its head, and Orca's events follow.
+            dites = self.paroles_depuis(marque)
+            raise AssertionError("%s; it spoke%s: %r" % (
+                echec, " (the last 30 of %d)" % len(dites) if len(dites) > 30 else "",
+                dites[-30:])) from None
 
     def amener_le_focus(self, serveur, touches, carte):
         """Sends the keys that take the focus to `carte`, all of `touches` but the last, and
@@ -219,10 +222,11 @@ class Orca:
     def derniers_evenements(self, nombre=40):
         """The last events Orca took from its queue, and what it spoke, for a failure's
         message."""
-        lignes = [l for l in self.texte().splitlines()
-                  if "EVENT MANAGER: Dequeued" in l or "SPEECH OUTPUT" in l
-                  or "Traceback" in l or "Error" in l]
-        return "\n".join(l[:300] for l in lignes[-nombre:])
+        marques = ("EVENT MANAGER: Dequeued", "SPEECH OUTPUT", "Traceback", "Error",
+                   # Whether Orca took a window for the active one, and what it found to read.
+                   "active window", "lacks", "static_text", "find_all_descendants")
+        lignes = [l for l in self.texte().splitlines() if any(m in l for m in marques)]
+        return "\n".join(l[:200] for l in lignes[-nombre:])
 
     def arreter(self):
         bureau.arreter(self._orca)

@@ -105,10 +105,14 @@ def principal():
         serveur = bureau.ServeurX(bus).demarrer()
         env = serveur.environnement()
         lanceur = lecteur_ecran.lancer_registre(env)
-        orca = lecteur_orca.Orca(env)
         for n in range(parties):
             debut = time.monotonic()
+            # An Orca for each game: Orca 48 keeps what it found dead by address for a minute,
+            # and may pass over an object of the next game that comes to the same address.
+            orca = lecteur_orca.Orca(env)
             touches = partie(serveur, orca)
+            orca.arreter()
+            orca = None
             print("game %d by ear with Orca: %d key presses, %.2f per card (%.0f s)"
                   % (n + 1, touches, touches / NB_CARTES, time.monotonic() - debut))
     finally:

@@ -24,28 +24,28 @@ TEXTE_VICTOIRE = "Vous avez gagné, pour rejouer, appuyez sur recommencer"
 class LecteurOrca(bureau.CasBureau):
 
     lanceur = None
-    orca = None
 
     @classmethod
     def setUpClass(cls):
         bureau.exiger({**lecteur_ecran.outils(), **lecteur_orca.outils()})
         super().setUpClass()
         try:
-            env = cls.serveur.environnement()
-            cls.lanceur = lecteur_ecran.lancer_registre(env)
-            cls.orca = lecteur_orca.Orca(env)
+            cls.lanceur = lecteur_ecran.lancer_registre(cls.serveur.environnement())
         except BaseException:
             cls.tearDownClass()
             raise
 
     @classmethod
     def tearDownClass(cls):
-        if cls.orca:
-            cls.orca.arreter()
         bureau.arreter(cls.lanceur)
         super().tearDownClass()
 
     def setUp(self):
+        # An Orca of its own for each test: Orca 48 keeps the objects it found dead, by their
+        # address, for up to a minute, and an object of the next program that comes to the same
+        # address is then never read (the win box, or its text, in one run of three dozen).
+        self.orca = lecteur_orca.Orca(self.serveur.environnement())
+        self.addCleanup(self.orca.arreter)
         marque = self.orca.marque()
         self.jeu = self.demarrer({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         # Orca follows the program once its window is active, the focus on Recommencer.

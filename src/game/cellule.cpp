@@ -3,7 +3,6 @@
 
 #include "game/grilleaccessible.h"
 #include "plateforme/annonces.h"
-#include "plateforme/images.h"
 #include "plateforme/pressions.h"
 
 #include <QAccessibleWidget>
@@ -154,15 +153,14 @@ void Cellule::nommer(const QString &nom, bool signaler)
     QAccessible::updateAccessibility(&changement);
 }
 
-bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero,
-                           bool *tropDeFichiers)
+void Cellule::poserImage(const QString &fichier, const QPixmap &image, Remplacant remplacant,
+                         int numero)
 {
     m_fichier = fichier;
-    m_image = images::charger(fichier, devicePixelRatioF(), tropDeFichiers);
+    m_image = image;
     m_remplacant = remplacant;
     m_numero = numero;
     update();
-    return !m_image.isNull();
 }
 
 void Cellule::paintEvent(QPaintEvent *)

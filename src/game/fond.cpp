@@ -32,6 +32,10 @@ void Fond::paintEvent(QPaintEvent *e)
     const qreal k = m_texture.devicePixelRatio();
     const QRect texture(QPoint(0, 0), (QSizeF(m_texture.size()) / k).toSize());
     for (const QRect &r : e->region()) {
+        // Each part under a clip of its own rectangle: under the region's clip, with the board's
+        // holes a hundred rectangles, the painter would lay out spans for every rectangle on
+        // every line (half a MiB at the first frame) and fill them one by one.
+        p.setClipRect(r);
         const QRect couvert = r & texture;
         if (couvert != r)
             for (const QRect &reste : QRegion(r).subtracted(couvert))

@@ -3,6 +3,7 @@
 
 #include "game/grilleaccessible.h"
 #include "plateforme/annonces.h"
+#include "plateforme/images.h"
 #include "plateforme/pressions.h"
 
 #include <QAccessibleWidget>
@@ -153,14 +154,15 @@ void Cellule::nommer(const QString &nom, bool signaler)
     QAccessible::updateAccessibility(&changement);
 }
 
-void Cellule::poserImage(const QString &fichier, const QPixmap &image, Remplacant remplacant,
-                         int numero)
+bool Cellule::chargerImage(const QString &fichier, Remplacant remplacant, int numero,
+                           bool *tropDeFichiers)
 {
     m_fichier = fichier;
-    m_image = image;
+    m_image = images::charger(fichier, devicePixelRatioF(), tropDeFichiers);
     m_remplacant = remplacant;
     m_numero = numero;
     update();
+    return !m_image.isNull();
 }
 
 void Cellule::paintEvent(QPaintEvent *)

@@ -16,13 +16,13 @@ public:
     Cellule(int index, QWidget *parent);
 
     int index() const { return m_index; }
-    // Shows `image`, read from `fichier`; a null one draws a stand-in.
-    void poserImage(const QString &fichier, const QPixmap &image, Remplacant remplacant,
-                    int numero = 0);
+    // Loads `fichier` afresh; returns false and draws a stand-in when it cannot be read, and
+    // then sets `tropDeFichiers` as images::charger does.
+    bool chargerImage(const QString &fichier, Remplacant remplacant, int numero = 0,
+                      bool *tropDeFichiers = nullptr);
     // The name of the file last put into the cell, as a player would name what it shows.
     QString fichier() const { return m_fichier; }
     bool montreRemplacant() const { return m_image.isNull(); }
-    const QPixmap &image() const { return m_image; }
     // 2 when the picture was drawn for a scaled screen.
     qreal finesseImage() const { return m_image.devicePixelRatio(); }
     // A screen reader's "press" turns the card as a click does.

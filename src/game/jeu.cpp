@@ -337,7 +337,6 @@ void Jeu::Melanger()
 {
     // The faces of the deal are covered before anything is drawn: a screen reader is not told
     // them, nor flooded with forty names that nobody saw.
-    const Plateau::Lot lot(*m_plateau);
     m_partie.distribuer(m_services.hasard, [this](int carte, int) { m_plateau->poserFace(carte); });
     Couvrir();
     setCaptionAfficheSco(QStringLiteral("0"));

@@ -7,7 +7,6 @@
 #include "game/grilleaccessible.h"
 #include "game/narrateur.h"
 #include "game/regles/geometrie.h"
-#include "plateforme/images.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -67,35 +66,9 @@ void Plateau::mettreImage(int carte, const QString &fichier)
         remplacant = Cellule::Remplacant::Dos;
     else if (fichier == fichiersjeu::DosAppuye)
         remplacant = Cellule::Remplacant::DosAppuye;
-    Cellule *cellule = m_cellules[carte];
-    const QPixmap image = lire(fichier, cellule->devicePixelRatioF());
-    cellule->poserImage(fichier, image, remplacant, m_partie.PaireCarte(carte));
-    if (image.isNull())
+    if (!m_cellules[carte]->chargerImage(fichier, remplacant, m_partie.PaireCarte(carte),
+                                         &m_manquantes.tropDeFichiers))
         m_manquantes.noter(fichier);
-}
-
-QPixmap Plateau::lire(const QString &fichier, qreal ratio)
-{
-    if (!m_lot)
-        return images::charger(fichier, ratio, &m_manquantes.tropDeFichiers);
-    auto lue = m_lot->constFind(fichier);
-    if (lue == m_lot->cend() || lue->ratio != ratio) {
-        const QPixmap image = images::charger(fichier, ratio, &m_manquantes.tropDeFichiers);
-        lue = m_lot->insert(fichier, {ratio, image});
-    }
-    return lue->image;
-}
-
-Plateau::Lot::Lot(Plateau &plateau) : m_plateau(plateau), m_premier(!plateau.m_lot)
-{
-    if (m_premier)
-        m_plateau.m_lot.emplace();
-}
-
-Plateau::Lot::~Lot()
-{
-    if (m_premier)
-        m_plateau.m_lot.reset();
 }
 
 void Plateau::poserFace(int carte)
@@ -137,7 +110,6 @@ void Plateau::montrer(int carte)
 
 void Plateau::montrerTout()
 {
-    const Lot lot(*this);
     for (int c = 0; c < NbCartes; ++c)
         montrer(c);
 }

@@ -5,14 +5,11 @@
 #include "game/regles/clavier.h"
 #include "game/regles/partie.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
-#include <optional>
 
 class Cellule;
 class Narrateur;
@@ -59,22 +56,6 @@ public:
     // After the win no card answers until the next game.
     void activer(bool actif);
 
-    // While a lot lasts, each picture file is read once for the whole board: a deal reads each
-    // face for both cards of its pair, and covering the board the back for forty cards, so
-    // that the board shows one reading of each file. The next lot reads the files afresh.
-    class Lot
-    {
-    public:
-        explicit Lot(Plateau &plateau);
-        ~Lot();
-        Lot(const Lot &) = delete;
-        Lot &operator=(const Lot &) = delete;
-
-    private:
-        Plateau &m_plateau;
-        bool m_premier;
-    };
-
     // Whether `carte`'s cell has the window's focus, whether the window is active or not.
     bool aLeFocus(int carte) const;
     bool aLeFocus() const;
@@ -99,7 +80,6 @@ private:
     void entrer(int carte);
     // Puts a picture file into a card, noting the files that cannot be read.
     void mettreImage(int carte, const QString &fichier);
-    QPixmap lire(const QString &fichier, qreal ratio);
     const QWidget *focus() const;
 
     const Partie &m_partie;
@@ -112,11 +92,4 @@ private:
     int m_carteAvecNouvelles = -1;
     // The control F6 took the focus from, to which F6 gives it back.
     QPointer<QWidget> m_focusHorsPlateau;
-    // The pictures read during the current lot, by file; none outside a lot.
-    struct Lue
-    {
-        qreal ratio;
-        QPixmap image;
-    };
-    std::optional<QHash<QString, Lue>> m_lot;
 };

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,7 +79,6 @@ private slots:
     void chaqueDonneReensemence();
     void afficheRecouvreAussiLesCartesCachees();
     void imagesLuesAChaqueAffichage();
-    void uneLectureParFichierPourTouteLaPlanche();
     void imagesManquantes();
     void captureDEcran();
     void laTextureTelleQuElleEst();
@@ -411,26 +409,6 @@ void TestFenetre::imagesLuesAChaqueAffichage()
     QFile::remove(dossier.filePath(QStringLiteral("CARTE@2x.png")));
     b.jeu->Couvrir();
     QVERIFY(b.carte(0)->montreRemplacant());
-}
-
-void TestFenetre::uneLectureParFichierPourTouteLaPlanche()
-{
-    // The forty backs of a covered board are one reading of the back's file, the two faces of a
-    // pair one reading of theirs; the next covering reads the file again.
-    Banc b;
-    const qint64 dos = b.carte(0)->image().cacheKey();
-    for (int c = 1; c < NbCartes; ++c)
-        QCOMPARE(b.carte(c)->image().cacheKey(), dos);
-    b.jeu->Affiche();
-    QSet<qint64> faces;
-    for (int c = 0; c < NbCartes; ++c) {
-        QCOMPARE(b.carte(c)->image().cacheKey(), b.carte(b.partenaire(c))->image().cacheKey());
-        faces.insert(b.carte(c)->image().cacheKey());
-    }
-    QCOMPARE(faces.size(), NbCartes / 2);
-    b.jeu->Couvrir();
-    QVERIFY(b.carte(0)->image().cacheKey() != dos);
-    QCOMPARE(b.carte(NbCartes - 1)->image().cacheKey(), b.carte(0)->image().cacheKey());
 }
 
 void TestFenetre::imagesManquantes()

@@ -7,10 +7,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
-#include <QtMath>
 
 namespace fenetres {
 
@@ -77,8 +75,7 @@ void refuserEtats(QWidget *fenetre, Qt::WindowStates refuses)
     new GardeEtats(fenetre, refuses);
 }
 
-QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux,
-            int tailleMax)
+QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux)
 {
     QIcon resultat;
     const QDir dossier(dossierIcones);
@@ -86,7 +83,7 @@ QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &tre
     for (const QString &taille : dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         // The sizes, such as "48x48": a name filter would load Qt's regular expression engine
         // at start-up, half a MiB of memory for this one glob.
-        if (!taille.contains(u'x') || taille.section(u'x', 0, 0).toInt() > tailleMax)
+        if (!taille.contains(u'x'))
             continue;
         const QPixmap image = images::charger(dossier.filePath(taille + u'/' + fichier), 1);
         if (image.isNull() || (!trenteDeux.isNull() && image.width() == trenteDeux.width()))
@@ -100,13 +97,9 @@ QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &tre
 
 QIcon iconeProgramme(const QPixmap &trenteDeux)
 {
-    // Each pixel of the 256 px alone weighs a quarter of a MiB, in the icon and again in the
-    // window's property.
-    const QScreen *ecran = QGuiApplication::primaryScreen();
-    const int echelle = ecran ? qCeil(ecran->devicePixelRatio()) : 1;
     // Beside the data folder, whether or not it could be made the current one.
     return icone(fichiers::dossierIcones(fichiers::chemin(QStringLiteral("."))),
-                 QGuiApplication::desktopFileName(), trenteDeux, 64 * echelle);
+                 QGuiApplication::desktopFileName(), trenteDeux);
 }
 
 } // namespace fenetres

@@ -13,17 +13,12 @@ namespace fenetres {
 // back at the size and place it had just before.
 void refuserEtats(QWidget *fenetre, Qt::WindowStates refuses);
 
-// The program's icon at every size drawn for it up to `tailleMax` pixels: the PNGs
-// "NxN/apps/<nom>.png" of the icon theme folder `dossierIcones`, with `trenteDeux`, when it is not
-// null, in place of the 32 px.
-QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux,
-            int tailleMax);
+// The program's icon at every size drawn for it: the PNGs "NxN/apps/<nom>.png" of the icon
+// theme folder `dossierIcones`, with `trenteDeux`, when it is not null, in place of the 32 px.
+QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux);
 
 // The same for the program's windows: its icons are found from the program's data folder (the
-// current one before start-up has fixed it), under the application's desktop file name. A window
-// manager draws a window's own icon in a title bar, a task bar or a window switcher, 64 px at
-// most on a screen at scale 1; a desktop that shows larger ones takes them from the icon theme,
-// by the desktop file.
+// current one before start-up has fixed it), under the application's desktop file name.
 QIcon iconeProgramme(const QPixmap &trenteDeux);
 
 } // namespace fenetres

@@ -101,33 +101,26 @@ void TestFenetres::etatPermis()
 void TestFenetres::icone_data()
 {
     QTest::addColumn<bool>("avecDessin");
-    QTest::addColumn<int>("tailleMax");
-    QTest::addColumn<QList<int>>("tailles");
-    QTest::newRow("le dessin du jeu en 32 px") << true << 256 << QList<int>({16, 32, 48, 256});
-    QTest::newRow("sans le dessin, l'icône installée")
-        << false << 256 << QList<int>({16, 32, 48, 256});
-    QTest::newRow("jusqu'à 64 px") << true << 64 << QList<int>({16, 32, 48});
-    QTest::newRow("jusqu'à 16 px") << false << 16 << QList<int>({16});
+    QTest::newRow("le dessin du jeu en 32 px") << true;
+    QTest::newRow("sans le dessin, l'icône installée") << false;
 }
 
 void TestFenetres::icone()
 {
     QFETCH(bool, avecDessin);
-    QFETCH(int, tailleMax);
-    QFETCH(QList<int>, tailles);
     QPixmap dessin;
     if (avecDessin) {
         QImage image(32, 32, QImage::Format_ARGB32);
         image.fill(CouleurDessin);
         dessin = QPixmap::fromImage(image);
     }
-    const QIcon icone = fenetres::icone(m_icones.path(), QStringLiteral("jeu"), dessin, tailleMax);
-    QList<int> donnees;
+    const QIcon icone = fenetres::icone(m_icones.path(), QStringLiteral("jeu"), dessin);
+    QList<int> tailles;
     for (const QSize &s : icone.availableSizes())
-        donnees.append(s.width());
-    std::sort(donnees.begin(), donnees.end());
-    QCOMPARE(donnees, tailles);
-    for (int taille : tailles) {
+        tailles.append(s.width());
+    std::sort(tailles.begin(), tailles.end());
+    QCOMPARE(tailles, QList<int>({16, 32, 48, 256}));
+    for (int taille : {16, 32, 48, 256}) {
         const QImage image = icone.pixmap(QSize(taille, taille), 1.0).toImage();
         QCOMPARE(image.size(), QSize(taille, taille));
         const QColor attendu = avecDessin && taille == 32 ? CouleurDessin : couleurDe(taille);

@@ -19,12 +19,13 @@ openbox --sm-disable >/dev/null 2>&1 &
 gestionnaire=$!
 fin_openbox() { kill "$gestionnaire" 2>/dev/null || true; }
 trap 'fin_openbox; fin' EXIT
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+# Bounds, not durations: under a loaded CI machine Openbox took more than 10 s to start.
+for _ in $(seq 600); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m | grep -qi openbox || { echo "Openbox did not start"; exit 1; }
 
-# Runs "$@" until it succeeds, for ten seconds at most.
+# Runs "$@" until it succeeds, for thirty seconds at most.
 attendre() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     "$@" && return 0
     sleep 0.1
   done
@@ -90,7 +91,7 @@ essayer() {
 }
 
 lancer_jeu "$programme"
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
+fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)
 [ -n "$fenetre" ] || { echo "the main window never showed"; exit 1; }
 sleep 0.5
 barriere "$fenetre"
@@ -142,7 +143,7 @@ attendre ferme "$apropos" || { echo "the About window never closed"; exit 1; }
 # increment at a fractional scale, so only its hints are checked.
 xdotool windowfocus --sync "$fenetre"
 xdotool key F2
-boite=$(timeout 20 xdotool search --sync --onlyvisible --name '^Attention$' | head -n 1)
+boite=$(timeout 60 xdotool search --sync --onlyvisible --name '^Attention$' | head -n 1)
 [ -n "$boite" ] || { echo "the box never showed"; exit 1; }
 barriere "$boite"
 fixe "$boite" "the box"

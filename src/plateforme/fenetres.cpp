@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QMap>
+#include <QPainter>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -68,6 +71,62 @@ private:
     QRect m_geometrie;
 };
 
+// The program's icon, read from its files each time a size of it is asked for, as every picture of
+// the game: a window manager is given every size when a window is made, and the largest alone
+// would otherwise stay in memory, a quarter of a MiB.
+class IconeLue : public QIconEngine
+{
+public:
+    // By width, the file of each size; an empty name for the design's own picture.
+    IconeLue(QMap<int, QString> fichiers, QPixmap dessin)
+        : m_fichiers(std::move(fichiers)), m_dessin(std::move(dessin))
+    {
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> tailles;
+        for (int cote : m_fichiers.keys())
+            tailles.append(QSize(cote, cote));
+        return tailles;
+    }
+
+    QSize actualSize(const QSize &taille, QIcon::Mode, QIcon::State) override
+    {
+        const int cote = choisir(taille);
+        return QSize(cote, cote).boundedTo(taille);
+    }
+
+    QPixmap pixmap(const QSize &taille, QIcon::Mode, QIcon::State) override
+    {
+        const int cote = choisir(taille);
+        const QString fichier = m_fichiers.value(cote);
+        const QPixmap image = fichier.isEmpty() ? m_dessin : images::charger(fichier, 1);
+        if (image.isNull()
+            || (image.width() <= taille.width() && image.height() <= taille.height()))
+            return image;
+        return image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter *peintre, const QRect &zone, QIcon::Mode mode, QIcon::State etat) override
+    {
+        peintre->drawPixmap(zone, pixmap(zone.size(), mode, etat));
+    }
+
+    QIconEngine *clone() const override { return new IconeLue(*this); }
+
+private:
+    // The smallest size that fills `taille`, else the largest.
+    int choisir(const QSize &taille) const
+    {
+        const auto assez = m_fichiers.lowerBound(std::max(taille.width(), taille.height()));
+        return assez != m_fichiers.cend() ? assez.key() : m_fichiers.lastKey();
+    }
+
+    QMap<int, QString> m_fichiers;
+    QPixmap m_dessin;
+};
+
 } // namespace
 
 void refuserEtats(QWidget *fenetre, Qt::WindowStates refuses)
@@ -77,7 +136,7 @@ void refuserEtats(QWidget *fenetre, Qt::WindowStates refuses)
 
 QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &trenteDeux)
 {
-    QIcon resultat;
+    QMap<int, QString> fichiers;
     const QDir dossier(dossierIcones);
     const QString fichier = QStringLiteral("apps/%1.png").arg(nom);
     for (const QString &taille : dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -85,14 +144,16 @@ QIcon icone(const QString &dossierIcones, const QString &nom, const QPixmap &tre
         // at start-up, half a MiB of memory for this one glob.
         if (!taille.contains(u'x'))
             continue;
-        const QPixmap image = images::charger(dossier.filePath(taille + u'/' + fichier), 1);
-        if (image.isNull() || (!trenteDeux.isNull() && image.width() == trenteDeux.width()))
-            continue;
-        resultat.addPixmap(image);
+        const QString chemin = dossier.filePath(taille + u'/' + fichier);
+        const QSize s = images::taille(chemin);
+        if (s.isValid() && !s.isEmpty())
+            fichiers.insert(s.width(), chemin);
     }
     if (!trenteDeux.isNull())
-        resultat.addPixmap(trenteDeux);
-    return resultat;
+        fichiers.insert(trenteDeux.width(), QString());
+    if (fichiers.isEmpty())
+        return {};
+    return QIcon(new IconeLue(std::move(fichiers), trenteDeux));
 }
 
 QIcon iconeProgramme(const QPixmap &trenteDeux)

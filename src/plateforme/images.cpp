@@ -73,4 +73,21 @@ QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
     return QPixmap::fromImage(lire(info.filePath(), tropDeFichiers));
 }
 
+QSize taille(const QString &fichier)
+{
+    const QString chemin = fichiers::chemin(fichier);
+    std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax);
+    if (!lus)
+        return {};
+    QBuffer tampon(&*lus);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, QFileInfo(chemin).suffix().toLatin1());
+    lecteur.setAutoDetectImageFormat(false);
+    if (const QSize s = lecteur.size(); s.isValid())
+        return s;
+    tampon.seek(0);
+    QImageReader detecteur(&tampon);
+    return detecteur.size();
+}
+
 } // namespace images

@@ -13,4 +13,8 @@ namespace images {
 // was otherwise.
 QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers = nullptr);
 
+// The size of the picture in `fichier`, from its header where its format has one; an invalid
+// size when it cannot be read.
+QSize taille(const QString &fichier);
+
 } // namespace images

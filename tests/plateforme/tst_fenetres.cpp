@@ -2,6 +2,7 @@
 #include "plateforme/fenetres.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void etatPermis();
     void icone_data();
     void icone();
+    void iconeLueAChaqueUsage();
 
 private:
     QTemporaryDir m_icones;
@@ -126,6 +128,40 @@ void TestFenetres::icone()
         const QColor attendu = avecDessin && taille == 32 ? CouleurDessin : couleurDe(taille);
         QCOMPARE(image.pixel(taille / 2, taille / 2), attendu.rgb());
     }
+}
+
+void TestFenetres::iconeLueAChaqueUsage()
+{
+    // Nothing of the icon stays in memory but its files' names: a size asked for again shows what
+    // its file holds now, and a file that is no picture is no size of the icon.
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QDir d(dossier.path());
+    const auto chemin
+        = [&](int taille) { return d.filePath(QStringLiteral("%1x%1/apps/jeu.png").arg(taille)); };
+    const auto peindre = [&](int taille, const QColor &couleur) {
+        QImage image(taille, taille, QImage::Format_ARGB32);
+        image.fill(couleur);
+        return image.save(chemin(taille));
+    };
+    for (int taille : {16, 48, 64})
+        QVERIFY(d.mkpath(QStringLiteral("%1x%1/apps").arg(taille)));
+    QVERIFY(peindre(16, Qt::red));
+    QVERIFY(peindre(48, Qt::red));
+    QFile abime(chemin(64));
+    QVERIFY(abime.open(QIODevice::WriteOnly));
+    abime.write("pas une image");
+    abime.close();
+
+    const QIcon icone = fenetres::icone(dossier.path(), QStringLiteral("jeu"), QPixmap());
+    QCOMPARE(icone.availableSizes(), QList<QSize>({QSize(16, 16), QSize(48, 48)}));
+    QCOMPARE(icone.pixmap(QSize(48, 48), 1.0).toImage().pixel(24, 24), QColor(Qt::red).rgb());
+    QVERIFY(peindre(48, Qt::blue));
+    QCOMPARE(icone.pixmap(QSize(48, 48), 1.0).toImage().pixel(24, 24), QColor(Qt::blue).rgb());
+    // A size between two is the larger one made smaller.
+    const QImage trenteDeux = icone.pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(trenteDeux.size(), QSize(32, 32));
+    QCOMPARE(trenteDeux.pixel(16, 16), QColor(Qt::blue).rgb());
 }
 
 QTEST_MAIN(TestFenetres)

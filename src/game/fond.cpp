@@ -20,6 +20,12 @@ bool Fond::chargerTexture(const QString &fichier, bool *tropDeFichiers)
 
 void Fond::paintEvent(QPaintEvent *e)
 {
+    peindre(e);
+    emit peint();
+}
+
+void Fond::peindre(QPaintEvent *e)
+{
     QPainter p(this);
     const QColor gris(192, 192, 192);
     if (m_texture.isNull()) {

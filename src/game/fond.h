@@ -13,9 +13,15 @@ public:
     // sets `tropDeFichiers` as images::charger does.
     bool chargerTexture(const QString &fichier, bool *tropDeFichiers = nullptr);
 
+signals:
+    // At the end of each painting of the background.
+    void peint();
+
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void peindre(QPaintEvent *e);
+
     QPixmap m_texture;
 };

@@ -301,7 +301,14 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     const QPixmap icone = images::charger(fichiersjeu::Icone, 1, tropDeFichiers);
     if (icone.isNull())
         m_imagesManquantes.noter(fichiersjeu::Icone);
-    setWindowIcon(fenetres::iconeProgramme(icone));
+    // The window shows with the design's own picture, read already; its other sizes, for a task
+    // bar or a window switcher, follow once the first frame is drawn: decoding them took a
+    // sixth of the start.
+    setWindowIcon(QIcon(icone));
+    connect(
+        m_fond, &Fond::peint, this,
+        [this, icone] { setWindowIcon(fenetres::iconeProgramme(icone)); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (images::charger(fichiersjeu::DosAppuye, 1, tropDeFichiers).isNull())
         m_imagesManquantes.noter(fichiersjeu::DosAppuye);
     if (!m_imagesManquantes.fichiers.isEmpty())

@@ -79,6 +79,7 @@ private slots:
     void chaqueDonneReensemence();
     void afficheRecouvreAussiLesCartesCachees();
     void imagesLuesAChaqueAffichage();
+    void lIconeEntiereApresLaPremiereImage();
     void imagesManquantes();
     void captureDEcran();
     void laTextureTelleQuElleEst();
@@ -409,6 +410,37 @@ void TestFenetre::imagesLuesAChaqueAffichage()
     QFile::remove(dossier.filePath(QStringLiteral("CARTE@2x.png")));
     b.jeu->Couvrir();
     QVERIFY(b.carte(0)->montreRemplacant());
+}
+
+void TestFenetre::lIconeEntiereApresLaPremiereImage()
+{
+    // The window shows with the design's 32 px picture; the icon's other sizes follow once the
+    // first frame is drawn, so that decoding them does not hold it back.
+    QTemporaryDir dossier;
+    for (const QString &f : QDir(QStringLiteral(DOSSIER_DONNEES)).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(DOSSIER_DONNEES "/") + f, dossier.filePath(f));
+    const QString nom = QStringLiteral("essai.Paironde");
+    QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("icons/hicolor/48x48/apps")));
+    QImage grande(48, 48, QImage::Format_ARGB32);
+    grande.fill(Qt::red);
+    QVERIFY(grande.save(dossier.filePath(QStringLiteral("icons/hicolor/48x48/apps/") + nom
+                                         + QStringLiteral(".png"))));
+    const QString avant = QGuiApplication::desktopFileName();
+    QGuiApplication::setDesktopFileName(nom);
+    const auto tailles = [](const QWidget &w) {
+        QList<int> t;
+        for (const QSize &s : w.windowIcon().availableSizes())
+            t.append(s.width());
+        std::sort(t.begin(), t.end());
+        return t;
+    };
+    Doublures<> d(42);
+    Jeu jeu(d.services(), dossier.path());
+    QCOMPARE(tailles(jeu), QList<int>({32}));
+    jeu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&jeu));
+    QTRY_COMPARE(tailles(jeu), QList<int>({32, 48}));
+    QGuiApplication::setDesktopFileName(avant);
 }
 
 void TestFenetre::imagesManquantes()

@@ -16,8 +16,8 @@ from pathlib import Path
 # The goals, as ratios or figures measured in one run. The floor of the ratios is a bare
 # window with one line of text: any program that shows text pays for the font stack.
 PLANCHER = "plancher+texte"
-DEMARRAGE_MAX = 1.15      # exec to the first complete frame, game over floor
-MEMOIRE_MAX = 1.08        # peak resident memory, game over floor
+DEMARRAGE_MAX = 1.10      # exec to the first complete frame, game over floor
+MEMOIRE_MAX = 1.05        # peak resident memory, game over floor
 REVEILS_MAX = 1.2         # context switches a second while idle
 CPU_REPOS_MAX = 20.0      # CPU milliseconds a minute while idle, the clock running
 RELACHE_MAX_US = 1000.0   # median of one card release

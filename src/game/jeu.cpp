@@ -302,8 +302,8 @@ void Jeu::Form_Load(const QString &dossierProgramme)
     if (icone.isNull())
         m_imagesManquantes.noter(fichiersjeu::Icone);
     // The window shows with the design's own picture, read already; its other sizes, for a task
-    // bar or a window switcher, follow once the first frame is drawn: decoding them took a
-    // sixth of the start.
+    // bar or a window switcher, follow once the first frame is drawn: sent to the X server before
+    // the window is mapped, their third of a MiB held the first frame back by 3 ms.
     setWindowIcon(QIcon(icone));
     connect(
         m_fond, &Fond::peint, this,

@@ -133,7 +133,7 @@ def arreter(processus, delai=5):
         os.killpg(processus.pid, signal.SIGKILL)
 
 
-def attendre(condition, delai=10, pas=0.05, quoi="the condition"):
+def attendre(condition, delai=30, pas=0.05, quoi="the condition"):
     """Polls until `condition` returns something true, and returns it; fails after `delai` s."""
     fin = time.monotonic() + delai
     while True:

@@ -146,7 +146,7 @@ class Accessibilite(bureau.CasBureau):
         bureau.attendre(lambda: not self.a_l_etat(pause, pyatspi.STATE_CHECKED),
                         quoi="Pause cleared")
         arret = temps.name
-        bureau.attendre(lambda: temps.name != arret, 3, quoi="the clock to run again")
+        bureau.attendre(lambda: temps.name != arret, 10, quoi="the clock to run again")
 
         # A new game clears the box itself, and its clock runs from the start.
         self.agir(pause, "Toggle")

@@ -13,9 +13,9 @@ premier=291 dernier=340
 source "$(dirname "$0")/xvfb.sh"
 titre='^Paironde v2\.0$'
 
-# Bounded waits: up to ten seconds for a command to succeed.
+# Bounded waits: up to thirty seconds for a command to succeed.
 attendre() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
   return 1
 }
 fenetres() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }

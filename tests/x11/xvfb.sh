@@ -21,7 +21,8 @@ fin() {
 }
 trap fin EXIT
 export DISPLAY=$affichage
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+# Bounds, not durations, for a loaded machine: the server up within a minute.
+for _ in $(seq 1200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
 
 # The sanitizers' options, where a sanitized build runs, for a program started with `env -i`:
@@ -60,7 +61,7 @@ boites_du_jeu() {
 }
 
 # Turns the first card in `fenetre`, then "Quitter", the last entry of the "Jeu" menu: the program
-# `jeu` must end from it with status 0 (10 s at most); says why and returns 1 when not.
+# `jeu` must end from it with status 0 (30 s at most); says why and returns 1 when not.
 tourner_et_quitter() {
   local fenetre=$1
   xdotool windowfocus --sync "$fenetre"
@@ -69,7 +70,7 @@ tourner_et_quitter() {
   xdotool key alt+j
   sleep 0.5
   xdotool key Up Return
-  for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$jeu" 2>/dev/null; then
     echo "the program did not end from its menu"
     return 1

@@ -18,40 +18,59 @@ namespace {
 
 constexpr qint64 TailleMax = 4 * 1024 * 1024;
 
-QImage lire(const QString &chemin, bool *tropDeFichiers)
+// A folder, a device, a pipe or a huge file in a picture's place must not stall the game.
+std::optional<QByteArray> octets(const QString &chemin, bool *tropDeFichiers)
 {
-    // A folder, a device, a pipe or a huge file in a picture's place must not stall the game.
     int erreur = 0;
     std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax, erreur);
-    if (!lus) {
-        if (tropDeFichiers != nullptr && (erreur == EMFILE || erreur == ENFILE))
-            *tropDeFichiers = true;
-        return {};
-    }
-    QByteArray octets = std::move(*lus);
-    const QFileInfo info(chemin);
-    // The game's own icons all have the form the small reader knows; Qt's reader takes
-    // several times as long on them, most of it in applying the mask.
-    if (info.suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0) {
-        QImage image = icone::lire(octets);
-        if (!image.isNull())
-            return image;
-    }
-    QBuffer tampon(&octets);
+    if (!lus && tropDeFichiers != nullptr && (erreur == EMFILE || erreur == ENFILE))
+        *tropDeFichiers = true;
+    return lus;
+}
+
+bool lu(const QImage &image)
+{
+    return !image.isNull();
+}
+
+bool lu(const QSize &taille)
+{
+    return taille.isValid();
+}
+
+// `lecture` of a picture's bytes by Qt's own reader of the format `suffixe` says first: asking
+// every image plug-in whether it reads the file would load them all, and the libraries behind
+// them. Then, for a format only a plug-in reads or a file whose name does not say what it
+// holds, by every reader.
+template<typename Lecture> auto parQt(QByteArray &donnees, const QString &suffixe, Lecture lecture)
+{
+    QBuffer tampon(&donnees);
     tampon.open(QIODevice::ReadOnly);
-    // First Qt's own reader of the format the name says: asking every image plug-in whether it
-    // reads the file would load them all, and the libraries behind them.
-    QImageReader lecteur(&tampon, info.suffix().toLatin1());
+    QImageReader lecteur(&tampon, suffixe.toLatin1());
     lecteur.setAutoDetectImageFormat(false);
     lecteur.setAllocationLimit(64);
-    QImage image = lecteur.read();
-    if (!image.isNull())
-        return image;
-    // A format only a plug-in reads, or a file whose name does not say what it holds.
+    if (auto resultat = lecture(lecteur); lu(resultat))
+        return resultat;
     tampon.seek(0);
     QImageReader detecteur(&tampon);
     detecteur.setAllocationLimit(64);
-    return detecteur.read();
+    return lecture(detecteur);
+}
+
+QImage lire(const QString &chemin, bool *tropDeFichiers)
+{
+    std::optional<QByteArray> lus = octets(chemin, tropDeFichiers);
+    if (!lus)
+        return {};
+    const QString suffixe = QFileInfo(chemin).suffix();
+    // The game's own icons all have the form the small reader knows; Qt's reader takes
+    // several times as long on them, most of it in applying the mask.
+    if (suffixe.compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0) {
+        QImage image = icone::lire(*lus);
+        if (!image.isNull())
+            return image;
+    }
+    return parQt(*lus, suffixe, [](QImageReader &lecteur) { return lecteur.read(); });
 }
 
 } // namespace
@@ -76,18 +95,11 @@ QPixmap charger(const QString &fichier, qreal ratio, bool *tropDeFichiers)
 QSize taille(const QString &fichier)
 {
     const QString chemin = fichiers::chemin(fichier);
-    std::optional<QByteArray> lus = LecteurFichiersSysteme().lire(chemin, TailleMax);
+    std::optional<QByteArray> lus = octets(chemin, nullptr);
     if (!lus)
         return {};
-    QBuffer tampon(&*lus);
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon, QFileInfo(chemin).suffix().toLatin1());
-    lecteur.setAutoDetectImageFormat(false);
-    if (const QSize s = lecteur.size(); s.isValid())
-        return s;
-    tampon.seek(0);
-    QImageReader detecteur(&tampon);
-    return detecteur.size();
+    return parQt(*lus, QFileInfo(chemin).suffix(),
+                 [](QImageReader &lecteur) { return lecteur.size(); });
 }
 
 } // namespace images

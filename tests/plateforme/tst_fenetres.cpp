@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestFenetres : public QObject
 {
@@ -19,6 +21,8 @@ private slots:
     void icone_data();
     void icone();
     void iconeLueAChaqueUsage();
+    void iconeAbimee_data();
+    void iconeAbimee();
 
 private:
     QTemporaryDir m_icones;
@@ -162,6 +166,47 @@ void TestFenetres::iconeLueAChaqueUsage()
     const QImage trenteDeux = icone.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(trenteDeux.size(), QSize(32, 32));
     QCOMPARE(trenteDeux.pixel(16, 16), QColor(Qt::blue).rgb());
+}
+
+void TestFenetres::iconeAbimee_data()
+{
+    QTest::addColumn<QString>("cas");
+    for (const char *cas :
+         {"absent", "vide", "tube", "dossier", "pas une image", "lien vers un tube"})
+        QTest::newRow(cas) << QString::fromUtf8(cas);
+}
+
+// Whatever stands in the place of one size's picture, the icon is made at once with the others,
+// and that size is none of them.
+void TestFenetres::iconeAbimee()
+{
+    QFETCH(QString, cas);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QDir d(dossier.path());
+    for (int taille : {16, 48})
+        QVERIFY(d.mkpath(QStringLiteral("%1x%1/apps").arg(taille)));
+    QImage bonne(16, 16, QImage::Format_ARGB32);
+    bonne.fill(Qt::red);
+    QVERIFY(bonne.save(d.filePath(QStringLiteral("16x16/apps/jeu.png"))));
+    const QByteArray place = QFile::encodeName(d.filePath(QStringLiteral("48x48/apps/jeu.png")));
+    const QByteArray tube = QFile::encodeName(d.filePath(QStringLiteral("tube")));
+    if (cas == QLatin1String("vide") || cas == QLatin1String("pas une image")) {
+        QFile f(QString::fromLocal8Bit(place));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (cas == QLatin1String("pas une image"))
+            f.write(QByteArray(4096, 'x'));
+    } else if (cas == QLatin1String("tube")) {
+        QCOMPARE(mkfifo(place.constData(), 0600), 0);
+    } else if (cas == QLatin1String("dossier")) {
+        QVERIFY(d.mkpath(QStringLiteral("48x48/apps/jeu.png")));
+    } else if (cas == QLatin1String("lien vers un tube")) {
+        QCOMPARE(mkfifo(tube.constData(), 0600), 0);
+        QCOMPARE(symlink(tube.constData(), place.constData()), 0);
+    }
+    const QIcon icone = fenetres::icone(dossier.path(), QStringLiteral("jeu"), QPixmap());
+    QCOMPARE(icone.availableSizes(), QList<QSize>({QSize(16, 16)}));
+    QCOMPARE(icone.pixmap(QSize(48, 48), 1.0).toImage().pixel(8, 8), QColor(Qt::red).rgb());
 }
 
 QTEST_MAIN(TestFenetres)

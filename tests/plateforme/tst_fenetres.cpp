@@ -38,19 +38,29 @@ QColor couleurDe(int taille)
 
 const QColor CouleurDessin(12, 34, 56);
 
+// The file of one size of the icon "jeu" in the theme folder `d`.
+QString fichierTaille(const QDir &d, int taille)
+{
+    return d.filePath(QStringLiteral("%1x%1/apps/jeu.png").arg(taille));
+}
+
+// That size drawn in one colour, its folder made.
+bool dessiner(const QDir &d, int taille, const QColor &couleur)
+{
+    QImage image(taille, taille, QImage::Format_ARGB32);
+    image.fill(couleur);
+    return d.mkpath(QStringLiteral("%1x%1/apps").arg(taille))
+        && image.save(fichierTaille(d, taille));
+}
+
 } // namespace
 
 void TestFenetres::initTestCase()
 {
     QVERIFY(m_icones.isValid());
     const QDir d(m_icones.path());
-    for (int taille : {16, 32, 48, 256}) {
-        const QString dossier = QStringLiteral("%1x%1/apps").arg(taille);
-        QVERIFY(d.mkpath(dossier));
-        QImage image(taille, taille, QImage::Format_ARGB32);
-        image.fill(couleurDe(taille));
-        QVERIFY(image.save(d.filePath(dossier + QStringLiteral("/jeu.png"))));
-    }
+    for (int taille : {16, 32, 48, 256})
+        QVERIFY(dessiner(d, taille, couleurDe(taille)));
     // The theme's vector drawing and what is not a size are left alone.
     QVERIFY(d.mkpath(QStringLiteral("scalable/apps")));
     QVERIFY(d.mkpath(QStringLiteral("autre/apps")));
@@ -141,18 +151,10 @@ void TestFenetres::iconeLueAChaqueUsage()
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QDir d(dossier.path());
-    const auto chemin
-        = [&](int taille) { return d.filePath(QStringLiteral("%1x%1/apps/jeu.png").arg(taille)); };
-    const auto peindre = [&](int taille, const QColor &couleur) {
-        QImage image(taille, taille, QImage::Format_ARGB32);
-        image.fill(couleur);
-        return image.save(chemin(taille));
-    };
-    for (int taille : {16, 48, 64})
-        QVERIFY(d.mkpath(QStringLiteral("%1x%1/apps").arg(taille)));
-    QVERIFY(peindre(16, Qt::red));
-    QVERIFY(peindre(48, Qt::red));
-    QFile abime(chemin(64));
+    QVERIFY(dessiner(d, 16, Qt::red));
+    QVERIFY(dessiner(d, 48, Qt::red));
+    QVERIFY(d.mkpath(QStringLiteral("64x64/apps")));
+    QFile abime(fichierTaille(d, 64));
     QVERIFY(abime.open(QIODevice::WriteOnly));
     abime.write("pas une image");
     abime.close();
@@ -160,7 +162,7 @@ void TestFenetres::iconeLueAChaqueUsage()
     const QIcon icone = fenetres::icone(dossier.path(), QStringLiteral("jeu"), QPixmap());
     QCOMPARE(icone.availableSizes(), QList<QSize>({QSize(16, 16), QSize(48, 48)}));
     QCOMPARE(icone.pixmap(QSize(48, 48), 1.0).toImage().pixel(24, 24), QColor(Qt::red).rgb());
-    QVERIFY(peindre(48, Qt::blue));
+    QVERIFY(dessiner(d, 48, Qt::blue));
     QCOMPARE(icone.pixmap(QSize(48, 48), 1.0).toImage().pixel(24, 24), QColor(Qt::blue).rgb());
     // A size between two is the larger one made smaller.
     const QImage trenteDeux = icone.pixmap(QSize(32, 32), 1.0).toImage();
@@ -184,12 +186,9 @@ void TestFenetres::iconeAbimee()
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QDir d(dossier.path());
-    for (int taille : {16, 48})
-        QVERIFY(d.mkpath(QStringLiteral("%1x%1/apps").arg(taille)));
-    QImage bonne(16, 16, QImage::Format_ARGB32);
-    bonne.fill(Qt::red);
-    QVERIFY(bonne.save(d.filePath(QStringLiteral("16x16/apps/jeu.png"))));
-    const QByteArray place = QFile::encodeName(d.filePath(QStringLiteral("48x48/apps/jeu.png")));
+    QVERIFY(dessiner(d, 16, Qt::red));
+    QVERIFY(d.mkpath(QStringLiteral("48x48/apps")));
+    const QByteArray place = QFile::encodeName(fichierTaille(d, 48));
     const QByteArray tube = QFile::encodeName(d.filePath(QStringLiteral("tube")));
     if (cas == QLatin1String("vide") || cas == QLatin1String("pas une image")) {
         QFile f(QString::fromLocal8Bit(place));

@@ -68,16 +68,11 @@ class LecteurOrca(bureau.CasBureau):
             return str(echec)
 
     def recevoir_la_boite(self, titre):
-        """Waits for a box to show, then gives it the keyboard focus as a window manager would
-        when it maps, if the program has not taken it itself (this desktop has none): a box that
-        never comes is a fault, one that Orca does not hear because no one focused it is not."""
+        """Waits for a box to show and take the keyboard focus, which the program gives it
+        itself (this desktop has no window manager)."""
         boite = bureau.attendre(lambda: self.serveur.fenetres(titre), 60,
                                 quoi="the box %r to show" % titre)[0]
-        try:
-            bureau.attendre(lambda: self.focus_x() == str(boite), 3, quoi="the box's focus")
-        except AssertionError:
-            print("\nthe box %r had no keyboard focus 3 s after it showed: given to it" % titre)
-            self.serveur.xdotool("windowfocus", "--sync", boite)
+        bureau.attendre(lambda: self.focus_x() == str(boite), 30, quoi="the box's focus")
 
     def test_partie_au_clavier(self):
         # The faces as the screen shows them during the reveal, whose start and end are said.

@@ -12,7 +12,6 @@ if dpkg-query -W -f='${Status}' paironde 2>/dev/null | grep -q "install ok insta
   echo "paironde is already installed here: the test would not leave it as it was"
   exit 1
 fi
-premier=241 dernier=290
 source "$(dirname "$0")/../x11/xvfb.sh"
 enlever() {
   DEBIAN_FRONTEND=noninteractive apt-get -q purge -y paironde >/dev/null 2>&1 || true

@@ -6,7 +6,6 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 travail=$(mktemp -d)
-premier=141 dernier=190
 source "$(dirname "$0")/../x11/xvfb.sh"
 a_nettoyer=("$travail")
 

@@ -26,8 +26,24 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$fuites:detect_stack_use_after
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$rapports/ubsan"
 export LSAN_OPTIONS="suppressions=$sources/tests/robustesse/lsan.supp:print_suppressions=0"
 
+# The run's progress goes to a log; what is printed is each failed test's own output (its last
+# 200 lines), then the summary, so that a report cut to its ends still shows why a test failed.
+journal="$arbre/ctest.log"
+essais() {
+  local etat=0
+  ctest --test-dir "$arbre" "$@" >"$journal" 2>&1 || etat=$?
+  awk '/^[0-9]+\/[0-9]+ Testing: / { n = 0; rate = 0 }
+    { ligne[n++] = $0 }
+    /^Test Failed/ { rate = 1 }
+    / end time: / && rate {
+      for (i = 0; i < n; i++) if (i < 6 || i >= n - 200) print ligne[i]
+    }' \
+    "$arbre/Testing/Temporary/LastTest.log" 2>/dev/null || true
+  grep -A 1000 "tests passed" "$journal" || tail -n 40 "$journal"
+  return $etat
+}
 statut=0
-ctest --test-dir "$arbre" --output-on-failure -j"$(nproc)" || statut=$?
+essais -j"$(nproc)" || statut=$?
 # LeakSanitizer's own tracer may crash on a thread that ends while it stops them all at exit
 # ("Tracer caught signal 11"): that says nothing of the program, so when every report is that
 # one, the tests it failed run once more.
@@ -39,7 +55,7 @@ if [ $statut -ne 0 ] && compgen -G "$rapports/*" >/dev/null \
   done
   rm -f "$rapports"/*
   statut=0
-  ctest --test-dir "$arbre" --output-on-failure --rerun-failed || statut=$?
+  essais --rerun-failed || statut=$?
 fi
 if compgen -G "$rapports/*" >/dev/null; then
   for r in "$rapports"/*; do

@@ -9,8 +9,6 @@ set -euo pipefail
 programme=$1
 echelle=${2:-1}
 
-# Displays of their own at each scale, as the scales run side by side.
-if [ "$echelle" = 1 ]; then premier=241 dernier=265; else premier=266 dernier=290; fi
 source "$(dirname "$0")/xvfb.sh"
 nouvelle_maison
 export HOME=$maison XDG_CONFIG_HOME=$maison/.config XDG_CACHE_HOME=$maison/.cache

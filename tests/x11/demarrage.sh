@@ -4,7 +4,6 @@
 set -euo pipefail
 programme=$1
 
-premier=90 dernier=140
 source "$(dirname "$0")/xvfb.sh"
 lancer_jeu "$programme"
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Paironde v2\.0$' | head -n 1)

@@ -9,7 +9,6 @@
 set -euo pipefail
 programme=$1
 
-premier=291 dernier=340
 source "$(dirname "$0")/xvfb.sh"
 titre='^Paironde v2\.0$'
 

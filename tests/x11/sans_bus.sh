@@ -6,7 +6,6 @@
 set -euo pipefail
 programme=$1
 
-premier=191 dernier=240
 source "$(dirname "$0")/xvfb.sh"
 nouvelle_maison
 # Every process that carries this home in its environment comes from the program.

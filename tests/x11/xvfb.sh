@@ -1,11 +1,11 @@
 # Sourced by the tests that start the program under a real X server: a private Xvfb, the
 # program started on it with a session bus of its own, and both ended when the script ends.
-# Needs `premier` and `dernier`, the range of display numbers the caller may take.
 
-for n in $(seq "$premier" "$dernier"); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { affichage=":$n"; break; }
-done
-Xvfb "$affichage" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server takes the first free display number itself and writes it to a file: a number chosen
+# here from the lock files could be taken by another test's server at the same moment, and this
+# test would then drive that test's windows.
+numero_x=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero_x" >/dev/null 2>&1 &
 xvfb=$!
 jeu=
 a_nettoyer=()
@@ -20,8 +20,15 @@ fin() {
   return "$etat"
 }
 trap fin EXIT
-export DISPLAY=$affichage
+a_nettoyer+=("$numero_x")
 # Bounds, not durations, for a loaded machine: the server up within a minute.
+for _ in $(seq 1200); do
+  [ -s "$numero_x" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+[ -s "$numero_x" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$numero_x")"
 for _ in $(seq 1200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
 

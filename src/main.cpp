@@ -14,11 +14,13 @@
 #include "socle/hasard.h"
 #include "socle/horloge.h"
 #include "socle/langue.h"
+#include "socle/lecteurfichiers.h"
 #include "socle/lignecommande.h"
 #include "socle/limites.h"
 #include "socle/signaux.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTranslator>
 #include <cstdio>
 #include <optional>
@@ -26,7 +28,7 @@
 namespace {
 
 // The game, from the display's opening to the end of its windows; gives the status to end with.
-int jouer(int &argc, char *argv[], const QStringList &arguments)
+int jouer(int &argc, char *argv[], const QStringList &arguments, QTranslator &traduction)
 {
     // The window repaints a label each tick: through shared memory each small repaint costs a
     // round trip to the X server and a second wakeup; plain requests cost neither.
@@ -44,7 +46,9 @@ int jouer(int &argc, char *argv[], const QStringList &arguments)
     QApplication::setApplicationVersion(QStringLiteral(PAIRONDE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paironde.Paironde"));
     polices::charger();
-    // Qt's own texts (context menus, standard dialogs) speak French like the game.
+    if (!traduction.isEmpty())
+        QCoreApplication::installTranslator(&traduction);
+    // Qt's own texts (context menus, standard dialogs) speak the game's language.
     QTranslator traductionQt;
     langue::installerTraductionQt(traductionQt);
 
@@ -69,6 +73,15 @@ int jouer(int &argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // The game's language is known before anything is said, --help included.
+    QTranslator traduction;
+    QByteArray donneesTraduction;
+    LecteurFichiersSysteme lecteur;
+    langue::choisirAuDemarrage(
+        traduction, donneesTraduction,
+        fichiers::dossierProgramme(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
+        lecteur);
+
     // --help and --version answer without a display and without a window.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -86,5 +99,5 @@ int main(int argc, char *argv[])
 
     signaux::installer();
     // The windows and everything under them are gone before the process ends by a signal.
-    return signaux::finir(jouer(argc, argv, arguments));
+    return signaux::finir(jouer(argc, argv, arguments, traduction));
 }

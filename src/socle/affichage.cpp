@@ -2,6 +2,7 @@
 #include "socle/affichage.h"
 
 #include "socle/citation.h"
+#include "socle/langue.h"
 
 #include <QList>
 #include <cstdio>
@@ -67,26 +68,26 @@ QString messageEchec(const QStringList &arguments, const QString &plateformeEnv,
     QString plateforme = valeurOption(arguments, u"platform");
     if (plateforme.isEmpty())
         plateforme = plateformeEnv;
-    const QString debut = QStringLiteral("Paironde : ");
     if (plateforme.contains(u"wayland") && !plateforme.contains(u"xcb")) {
         const QString nom = waylandEnv.isEmpty() ? QStringLiteral("wayland-0") : waylandEnv;
-        return debut
-            + QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 ».\n")
-                  .arg(citation::citer(nom));
+        return langue::traduire("Affichage",
+                                "Paironde : impossible d'ouvrir l'affichage Wayland « %1 ».\n")
+            .arg(citation::citer(nom));
     }
     if (!plateforme.isEmpty() && !plateforme.contains(u"xcb"))
-        return debut
-            + QStringLiteral("impossible d'ouvrir l'affichage de la plateforme « %1 ».\n")
-                  .arg(citation::citer(plateforme));
+        return langue::traduire(
+                   "Affichage",
+                   "Paironde : impossible d'ouvrir l'affichage de la plateforme « %1 ».\n")
+            .arg(citation::citer(plateforme));
     QString nom = valeurOption(arguments, u"display");
     if (nom.isEmpty())
         nom = displayEnv;
     if (nom.isEmpty())
-        return debut
-            + QStringLiteral("impossible d'ouvrir un affichage : la variable DISPLAY n'est pas "
-                             "définie.\n");
-    return debut
-        + QStringLiteral("impossible d'ouvrir l'affichage « %1 ».\n").arg(citation::citer(nom));
+        return langue::traduire("Affichage",
+                                "Paironde : impossible d'ouvrir un affichage : la "
+                                "variable DISPLAY n'est pas définie.\n");
+    return langue::traduire("Affichage", "Paironde : impossible d'ouvrir l'affichage « %1 ».\n")
+        .arg(citation::citer(nom));
 }
 
 GardeOuverture::GardeOuverture(const QStringList &arguments)

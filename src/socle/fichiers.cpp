@@ -1,6 +1,8 @@
 // Finding the program's own files.
 #include "socle/fichiers.h"
 
+#include "socle/langue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +99,8 @@ std::optional<QString> illisible(const QString &dossier)
         erreur = errno;
     if (erreur == 0)
         return std::nullopt;
-    return QStringLiteral("Le dossier des fichiers du jeu, « %1 », ne peut pas être lu : %2.")
+    return langue::traduire("Fichiers",
+                            "Le dossier des fichiers du jeu, « %1 », ne peut pas être lu : %2.")
         .arg(dossier, cause(erreur));
 }
 
@@ -106,19 +109,19 @@ QString cause(int erreur)
     switch (erreur) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("ses droits d'accès l'interdisent");
+        return langue::traduire("Fichiers", "ses droits d'accès l'interdisent");
     case ENOENT:
-        return QStringLiteral("il n'existe pas");
+        return langue::traduire("Fichiers", "il n'existe pas");
     case ENOTDIR:
-        return QStringLiteral("ce n'est pas un dossier");
+        return langue::traduire("Fichiers", "ce n'est pas un dossier");
     case ELOOP:
-        return QStringLiteral("ses liens symboliques tournent en rond");
+        return langue::traduire("Fichiers", "ses liens symboliques tournent en rond");
     case ENAMETOOLONG:
-        return QStringLiteral("son nom est trop long");
+        return langue::traduire("Fichiers", "son nom est trop long");
     default:
         break;
     }
-    return QStringLiteral("le système refuse de l'ouvrir (%1)")
+    return langue::traduire("Fichiers", "le système refuse de l'ouvrir (%1)")
         .arg(QString::fromLocal8Bit(std::strerror(erreur)));
 }
 

@@ -2,6 +2,7 @@
 #include "socle/lignecommande.h"
 
 #include "socle/citation.h"
+#include "socle/langue.h"
 
 #include <QCommandLineParser>
 
@@ -31,7 +32,8 @@ constexpr const char *OptionsQtSansValeur[]
 
 QString usage()
 {
-    return QStringLiteral(
+    return langue::traduire(
+        "LigneCommande",
         "Usage : paironde [option]\n"
         "Paironde, le jeu des paires : quarante cartes, vingt paires à retrouver.\n"
         "\n"
@@ -46,8 +48,8 @@ QString usage()
 LigneCommande erreur(const QString &texte)
 {
     return {LigneCommande::Action::Erreur,
-            QStringLiteral("paironde : ") + texte
-                + QStringLiteral(" (paironde --help pour l'usage)\n"),
+            langue::traduire("LigneCommande", "paironde : %1 (paironde --help pour l'usage)\n")
+                .arg(texte),
             lignecommande::StatutUsage};
 }
 
@@ -90,11 +92,11 @@ LigneCommande analyser(const QStringList &arguments, const QString &version)
         const QStringList inconnues = analyseur.unknownOptionNames();
         if (!inconnues.isEmpty())
             return erreur(
-                QStringLiteral("option inconnue « %1 »")
+                langue::traduire("LigneCommande", "option inconnue « %1 »")
                     .arg(citation::citer(telleQuEcrite(arguments, inconnues.constFirst()))));
         // The only other failure: a Qt option given without its value, last on the line.
         return erreur(
-            QStringLiteral("l'option « %1 » attend une valeur")
+            langue::traduire("LigneCommande", "l'option « %1 » attend une valeur")
                 .arg(citation::citer(arguments.isEmpty() ? QString() : arguments.constLast())));
     }
     if (analyseur.isSet(aide))
@@ -102,8 +104,8 @@ LigneCommande analyser(const QStringList &arguments, const QString &version)
     if (analyseur.isSet(versionOption))
         return {LigneCommande::Action::Version, QStringLiteral("Paironde ") + version + u'\n', 0};
     if (const QStringList reste = analyseur.positionalArguments(); !reste.isEmpty())
-        return erreur(
-            QStringLiteral("argument inattendu « %1 »").arg(citation::citer(reste.constFirst())));
+        return erreur(langue::traduire("LigneCommande", "argument inattendu « %1 »")
+                          .arg(citation::citer(reste.constFirst())));
     return {};
 }
 

@@ -1,6 +1,8 @@
 // Counting the open descriptors.
 #include "socle/limites.h"
 
+#include "socle/langue.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -51,14 +53,14 @@ int verifierAuDemarrage()
     const int libres = descripteursLibres();
     if (libres < 0 || libres >= descripteursDuDemarrage)
         return 0;
-    std::fputs(
-        QStringLiteral("Paironde : le système ne permet d'ouvrir que %1 fichier(s) de plus, il "
-                       "en faut au moins %2 pour démarrer.\n")
-            .arg(libres)
-            .arg(descripteursDuDemarrage)
-            .toLocal8Bit()
-            .constData(),
-        stderr);
+    std::fputs(langue::traduire("Limites",
+                                "Paironde : le système ne permet d'ouvrir que %1 fichier(s) "
+                                "de plus, il en faut au moins %2 pour démarrer.\n")
+                   .arg(libres)
+                   .arg(descripteursDuDemarrage)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
     return 1;
 }
 

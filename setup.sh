@@ -169,6 +169,10 @@ principal() {
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
   cmake --build "$build" -j"$(nproc)"
 
+  # The tests expect the game in French, its own language, whatever the desktop's: they run in
+  # the locale of a fresh root login, as in the other releases' trees; the English runs ask for
+  # English themselves.
+  [ "$action" = play ] || { export LC_ALL=C.UTF-8; unset LANGUAGE; }
   case "$action" in
     play) exec "$build/paironde" ;;
     # The package's own check too, so that each release's lintian sees it.

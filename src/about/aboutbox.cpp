@@ -167,7 +167,7 @@ void AboutBox::creerControles(QWidget *fond)
         controles::colorer(*label, QPalette::WindowText, Qt::black);
     }
     Label2->setText(QStringLiteral("Paironde v2.0"));
-    Label3->setText(QStringLiteral("Le jeu des paires"));
+    Label3->setText(tr("Le jeu des paires"));
     Label4->setText(QStringLiteral("Tobrel KANDIZ"));
     // The panel's lines are said once, in the contact text that repeats them: a label that
     // labels a control is not read as the window's text.
@@ -181,13 +181,13 @@ void AboutBox::creerControles(QWidget *fond)
     Label5->setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->setWordWrap(true);
-    Label5->setText(QStringLiteral("Paironde v2.0\n"
-                                   "Le jeu des paires\n"
-                                   "\n"
-                                   "Écrit par Tobrel KANDIZ\n"
-                                   "\n"
-                                   "Dessins et sons : faits par le programme lui-même\n"
-                                   "Logiciel libre, sans garantie"));
+    Label5->setText(tr("Paironde v2.0\n"
+                       "Le jeu des paires\n"
+                       "\n"
+                       "Écrit par Tobrel KANDIZ\n"
+                       "\n"
+                       "Dessins et sons : faits par le programme lui-même\n"
+                       "Logiciel libre, sans garantie"));
 
     Picture2 = creer<ImageFocus>(fond, "Picture2");
     encadrer(Picture2);
@@ -195,17 +195,17 @@ void AboutBox::creerControles(QWidget *fond)
     // A picture box shows its picture at its own size from the top left, cut at the border.
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setFocusPolicy(Qt::StrongFocus);
-    Picture2->setAccessibleName(QStringLiteral("Un éventail de cartes du jeu"));
+    Picture2->setAccessibleName(tr("Un éventail de cartes du jeu"));
 
     Image1 = creer<QLabel>(fond, "Image1");
     Image2 = creer<QLabel>(fond, "Image2");
     for (QLabel *image : {Image1, Image2})
         image->setScaledContents(true);
-    Image1->setAccessibleName(QStringLiteral("Une carte face visible"));
-    Image2->setAccessibleName(QStringLiteral("Une carte face cachée"));
+    Image1->setAccessibleName(tr("Une carte face visible"));
+    Image2->setAccessibleName(tr("Une carte face cachée"));
 
     BTN_OK = creer<QPushButton>(fond, "BTN_OK");
-    BTN_OK->setText(QStringLiteral("OK"));
+    BTN_OK->setText(tr("OK"));
     BTN_OK->setFont(polices::police(polices::Famille::MsSansSerif, 8.25));
     BTN_OK->installEventFilter(this);
     connect(BTN_OK, &QPushButton::clicked, this, &AboutBox::BTN_OK_Click);

@@ -6,6 +6,7 @@
 #include "game/regles/geometrie.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace grilleaccessible {
@@ -64,7 +65,8 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Plateau") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("GrilleAccessible", "Plateau")
+                                      : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
@@ -99,9 +101,12 @@ public:
     int rowCount() const override { return NbRangees; }
     QString columnDescription(int c) const override
     {
-        return QStringLiteral("Colonne %1").arg(c + 1);
+        return QCoreApplication::translate("GrilleAccessible", "Colonne %1").arg(c + 1);
     }
-    QString rowDescription(int r) const override { return QStringLiteral("Rangée %1").arg(r + 1); }
+    QString rowDescription(int r) const override
+    {
+        return QCoreApplication::translate("GrilleAccessible", "Rangée %1").arg(r + 1);
+    }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
     int selectedColumnCount() const override { return 0; }

@@ -127,27 +127,26 @@ void Jeu::creerControles()
 
 void Jeu::creerBoutons()
 {
-    Option2 = creerSurLeFond<QRadioButton>(m_fond, "Option2", QStringLiteral("Difficile"));
+    Option2 = creerSurLeFond<QRadioButton>(m_fond, "Option2", tr("Difficile"));
     controles::remplir(Option2, Creme);
     Option2->setEnabled(false);
 
-    Option1 = creerSurLeFond<QRadioButton>(m_fond, "Option1", QStringLiteral("Facile"));
+    Option1 = creerSurLeFond<QRadioButton>(m_fond, "Option1", tr("Facile"));
     controles::remplir(Option1, Creme);
     controles::colorer(Option1, QPalette::WindowText, Qt::black);
     Option1->setChecked(true);
     connect(Option1, &QRadioButton::clicked, this, &Jeu::Option1_Click);
 
-    Pause = creerSurLeFond<QCheckBox>(m_fond, "Pause", QStringLiteral("Pause"));
+    Pause = creerSurLeFond<QCheckBox>(m_fond, "Pause", tr("Pause"));
     Pause->setFont(polices::police(polices::Famille::MsSansSerif, 9.75));
     controles::remplir(Pause, Creme);
     connect(Pause, &QCheckBox::clicked, this, &Jeu::Pause_Click);
 
-    BoutonAide = creerSurLeFond<QPushButton>(m_fond, "BoutonAide", QStringLiteral("Tricher"));
+    BoutonAide = creerSurLeFond<QPushButton>(m_fond, "BoutonAide", tr("Tricher"));
     BoutonAide->setAutoDefault(true);
     connect(BoutonAide, &QPushButton::clicked, this, &Jeu::BoutonAide_Click);
 
-    BoutonNouvPartie
-        = creerSurLeFond<QPushButton>(m_fond, "BoutonNouvPartie", QStringLiteral("Recommencer"));
+    BoutonNouvPartie = creerSurLeFond<QPushButton>(m_fond, "BoutonNouvPartie", tr("Recommencer"));
     BoutonNouvPartie->setAutoDefault(true);
     // A grey face; the paving shows around it.
     controles::colorer(BoutonNouvPartie, QPalette::Window, GrisFond);
@@ -187,20 +186,22 @@ void Jeu::creerEtiquettes()
         const char *role;
     };
     const std::array etiquettes{
-        Etiquette{&EtatAffichage[0], "EtatAffichage(0)", "", 12, true, "Ligne d'état"},
-        Etiquette{&EtatAffichage[1], "EtatAffichage(1)", "", 12, true, "Heure courante"},
-        Etiquette{&Label1, "Label1", "Pts", 12, false, ""},
-        Etiquette{&AfficheSco, "AfficheSco", "", 13.5, true, "Score"},
-        Etiquette{&temps, "temps", "0:00:00", 13.5, true, "Temps de jeu"},
-        Etiquette{&Coup, "Coup", "Coup1", 13.5, true, ""},
+        Etiquette{&EtatAffichage[0], "EtatAffichage(0)", "", 12, true,
+                  QT_TRANSLATE_NOOP("Jeu", "Ligne d'état")},
+        Etiquette{&EtatAffichage[1], "EtatAffichage(1)", "", 12, true,
+                  QT_TRANSLATE_NOOP("Jeu", "Heure courante")},
+        Etiquette{&Label1, "Label1", QT_TRANSLATE_NOOP("Jeu", "Pts"), 12, false, ""},
+        Etiquette{&AfficheSco, "AfficheSco", "", 13.5, true, QT_TRANSLATE_NOOP("Jeu", "Score")},
+        Etiquette{&temps, "temps", "0:00:00", 13.5, true, QT_TRANSLATE_NOOP("Jeu", "Temps de jeu")},
+        Etiquette{&Coup, "Coup", QT_TRANSLATE_NOOP("Jeu", "Coup1"), 13.5, true, ""},
     };
     for (const Etiquette &e : etiquettes) {
         // The clock alone is rewritten while the player does nothing.
         auto *l = e.controle == &temps
             ? controles::creer<Afficheur>(m_fond, geometrie::Controles, e.nom)
             : controles::creer<QLabel>(m_fond, geometrie::Controles, e.nom);
-        l->setProperty("role", QString::fromUtf8(e.role));
-        Narrateur::ecrire(l, QString::fromUtf8(e.legende));
+        l->setProperty("role", tr(e.role));
+        Narrateur::ecrire(l, tr(e.legende));
         l->setFont(polices::police(polices::Famille::MsSansSerif, e.points, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (e.bordure)
@@ -216,21 +217,21 @@ void Jeu::creerEtiquettes()
 void Jeu::creerTextesEtat()
 {
     const std::array<std::pair<QWidget *, const char *>, 10> textes{{
-        {AfficheSco, "Voici votre score"},
-        {Coup, "Nombre de coups éffectués"},
-        {temps, "Temps depuis le début de la partie"},
-        {Pause, "Vous pouvez faire une petite pause !"},
-        {BoutonAide, "Retourner toutes les cartes !"},
-        {BoutonNouvPartie, "Commencer une nouvelle partie !"},
-        {Option1, "Le niveau de difficulté"},
-        {Option2, "Le niveau de difficulté"},
-        {EtatAffichage[0], "Heure courante"},
-        {EtatAffichage[1], "Heure courante"},
+        {AfficheSco, QT_TRANSLATE_NOOP("Jeu", "Voici votre score")},
+        {Coup, QT_TRANSLATE_NOOP("Jeu", "Nombre de coups éffectués")},
+        {temps, QT_TRANSLATE_NOOP("Jeu", "Temps depuis le début de la partie")},
+        {Pause, QT_TRANSLATE_NOOP("Jeu", "Vous pouvez faire une petite pause !")},
+        {BoutonAide, QT_TRANSLATE_NOOP("Jeu", "Retourner toutes les cartes !")},
+        {BoutonNouvPartie, QT_TRANSLATE_NOOP("Jeu", "Commencer une nouvelle partie !")},
+        {Option1, QT_TRANSLATE_NOOP("Jeu", "Le niveau de difficulté")},
+        {Option2, QT_TRANSLATE_NOOP("Jeu", "Le niveau de difficulté")},
+        {EtatAffichage[0], QT_TRANSLATE_NOOP("Jeu", "Heure courante")},
+        {EtatAffichage[1], QT_TRANSLATE_NOOP("Jeu", "Heure courante")},
     }};
     for (const auto &[controle, texte] : textes)
-        m_textesEtat.insert(controle, QString::fromUtf8(texte));
+        m_textesEtat.insert(controle, tr(texte));
     for (Cellule *c : m_plateau->cellules())
-        m_textesEtat.insert(c, QStringLiteral("Cartes a retourner"));
+        m_textesEtat.insert(c, tr("Cartes a retourner"));
     // A screen reader gives the controls that take the focus the same words.
     for (QWidget *w :
          std::initializer_list<QWidget *>{BoutonAide, BoutonNouvPartie, Pause, Option1, Option2})
@@ -287,7 +288,7 @@ std::array<QWidget *, 5> Jeu::controlesDuDessin() const
 void Jeu::Form_Load(const QString &dossierProgramme)
 {
     fichiers::entrerDans(dossierProgramme);
-    m_fichierAide = fichiers::chemin(fichiersjeu::Aide);
+    m_fichierAide = fichiers::chemin(fichiersjeu::aide());
     // The faces' table, which the design fills here, is the rules' own.
     // The first game shows its count from 0 as well (decisions.md: moves start at 0).
     setCaptionCoup();
@@ -320,24 +321,20 @@ void Jeu::signalerImagesManquantes()
     // A folder that cannot be read is named with its cause, rather than every picture in it.
     if (const std::optional<QString> dossier = fichiers::illisible(fichiers::dossierDonnees())) {
         m_services.boite.afficher(
-            *dossier
-                + QStringLiteral("\n\nLe jeu remplace ses images par des dessins simples et "
-                                 "reste jouable."),
+            tr("%1\n\nLe jeu remplace ses images par des dessins simples et reste jouable.")
+                .arg(*dossier),
             BoiteMessage::Information, Titre);
         return;
     }
     // Out of descriptors the pictures are there all the same: "introuvables" would send the
     // player looking for them.
-    const QString cause = m_imagesManquantes.tropDeFichiers
-        ? QStringLiteral("Le système ne laisse pas le jeu ouvrir assez de "
-                         "fichiers pour lire ces images")
-        : QStringLiteral("Ces images du jeu sont introuvables ou illisibles");
-    m_services.boite.afficher(
-        cause
-            + QStringLiteral(" :\n\n%1\n\nLe jeu les remplace par des dessins simples et reste "
-                             "jouable.")
-                  .arg(m_imagesManquantes.fichiers.join(QLatin1Char('\n'))),
-        BoiteMessage::Information, Titre);
+    const QString texte = m_imagesManquantes.tropDeFichiers
+        ? tr("Le système ne laisse pas le jeu ouvrir assez de fichiers pour lire ces images :"
+             "\n\n%1\n\nLe jeu les remplace par des dessins simples et reste jouable.")
+        : tr("Ces images du jeu sont introuvables ou illisibles :\n\n%1\n\nLe jeu les "
+             "remplace par des dessins simples et reste jouable.");
+    m_services.boite.afficher(texte.arg(m_imagesManquantes.fichiers.join(QLatin1Char('\n'))),
+                              BoiteMessage::Information, Titre);
 }
 
 void Jeu::Melanger()
@@ -415,7 +412,7 @@ void Jeu::setCaptionCoup()
 {
     // The classic signed number format puts a blank before a count, which is never negative
     // (decisions.md: the move counter never wraps).
-    Coup->setText(QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()));
+    Coup->setText(tr("Coup %1").arg(m_partie.NbCoups()));
 }
 
 void Jeu::AfficheSco_Change()
@@ -425,9 +422,8 @@ void Jeu::AfficheSco_Change()
         return;
     // The player reads the box while the sound's devices get ready.
     m_services.media.anticiper();
-    m_services.boite.afficher(
-        QStringLiteral("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
-        BoiteMessage::OkSeul, QStringLiteral("Bravo !"));
+    m_services.boite.afficher(tr("Vous avez gagné, pour rejouer, appuyez sur recommencer "),
+                              BoiteMessage::OkSeul, tr("Bravo !"));
     m_services.media.FichierMedia = fichiers::chemin(fichiersjeu::SonVictoire);
     m_services.media.JouerFichier();
     // No card takes the focus any more: it goes where it goes when the last pair leaves.
@@ -488,8 +484,8 @@ void Jeu::BoutonAide_Click()
         appliquerTriche();
         break;
     case Triche::Effet::Avertir:
-        m_services.boite.afficher(QStringLiteral("Indiquez en 1er le niveau de difficulte !"),
-                                  BoiteMessage::OkSeul, QStringLiteral("Attention !"));
+        m_services.boite.afficher(tr("Indiquez en 1er le niveau de difficulte !"),
+                                  BoiteMessage::OkSeul, tr("Attention !"));
         break;
     }
 }
@@ -545,8 +541,8 @@ void Jeu::MenuFichRecom_Click()
 
 void Jeu::nouvellePartie()
 {
-    if (m_services.boite.afficher(QStringLiteral("Voulez-vous vraiment recommencer ?"),
-                                  BoiteMessage::OuiNonAnnuler, QStringLiteral("Attention"))
+    if (m_services.boite.afficher(tr("Voulez-vous vraiment recommencer ?"),
+                                  BoiteMessage::OuiNonAnnuler, tr("Attention"))
         != BoiteMessage::Oui)
         return;
     m_plateau->activer(true);
@@ -567,8 +563,7 @@ void Jeu::nouvellePartie()
 void Jeu::direEtat()
 {
     m_narrateur.etatDeLaPartie(
-        QString::number(m_partie.NbPaires()),
-        QStringLiteral("Coup ") + QString::number(m_partie.NbCoups()),
+        QString::number(m_partie.NbPaires()), tr("Coup %1").arg(m_partie.NbCoups()),
         Chronometre::formater(m_chrono.lecture(m_services.horloge.maintenant())));
 }
 
@@ -600,11 +595,10 @@ void Jeu::ouvrirAide()
         auto *aide = new FenetreAide(this);
         if (!aide->charger(m_fichierAide)) {
             delete aide;
-            m_services.boite.afficher(
-                QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
-                               "Le jeu continue sans son aide.")
-                    .arg(m_fichierAide),
-                BoiteMessage::Information, Titre);
+            m_services.boite.afficher(tr("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
+                                         "Le jeu continue sans son aide.")
+                                          .arg(m_fichierAide),
+                                      BoiteMessage::Information, Titre);
             return;
         }
         m_aide = aide;

@@ -33,22 +33,22 @@ QAction *entree(QMenu *menu, const char *nom, const QString &legende,
 Menus::Menus(QMainWindow *fenetre) : QObject(fenetre), m_fenetre(fenetre)
 {
     QMenuBar *barre = fenetre->menuBar();
-    MenuFich = nommer(barre->addMenu(QStringLiteral("&Jeu")), "MenuFich");
-    MenuFichRecom = entree(MenuFich, "MenuFichRecom", QStringLiteral("Recommencer"), Qt::Key_F2);
-    MenuFichTricher = entree(MenuFich, "MenuFichTricher", QStringLiteral("Trichier"), Qt::Key_F3);
+    MenuFich = nommer(barre->addMenu(tr("&Jeu")), "MenuFich");
+    MenuFichRecom = entree(MenuFich, "MenuFichRecom", tr("Recommencer"), Qt::Key_F2);
+    MenuFichTricher = entree(MenuFich, "MenuFichTricher", tr("Trichier"), Qt::Key_F3);
     MenuFichiSep3 = nommer(MenuFich->addSeparator(), "MenuFichiSep3");
-    MenuFichiNiv = nommer(MenuFich->addMenu(QStringLiteral("Niveau")), "MenuFichiNiv");
-    MenuFiciNivFac = entree(MenuFichiNiv, "MenuFiciNivFac", QStringLiteral("Facile"));
-    MenuFichiNivDiff = entree(MenuFichiNiv, "MenuFichiNivDiff", QStringLiteral("Difficile"));
+    MenuFichiNiv = nommer(MenuFich->addMenu(tr("Niveau")), "MenuFichiNiv");
+    MenuFiciNivFac = entree(MenuFichiNiv, "MenuFiciNivFac", tr("Facile"));
+    MenuFichiNivDiff = entree(MenuFichiNiv, "MenuFichiNivDiff", tr("Difficile"));
     MenuFichiNivDiff->setEnabled(false);
     MenuFichiSep2 = nommer(MenuFich->addSeparator(), "MenuFichiSep2");
-    MenuFichiQuitter = entree(MenuFich, "MenuFichiQuitter", QStringLiteral("Quitter"));
+    MenuFichiQuitter = entree(MenuFich, "MenuFichiQuitter", tr("Quitter"));
 
-    MenuPoit = nommer(barre->addMenu(QStringLiteral("&?")), "MenuPoit");
-    MenuPoitAProp = entree(MenuPoit, "MenuPoitAProp", QStringLiteral("A propos"));
+    MenuPoit = nommer(barre->addMenu(tr("&?")), "MenuPoit");
+    MenuPoitAProp = entree(MenuPoit, "MenuPoitAProp", tr("A propos"));
     MenuPoitSep1 = nommer(MenuPoit->addSeparator(), "MenuPoitSep1");
     // The "F1" is part of the caption; F1 itself is a key of the whole program.
-    MenuPoitAide = entree(MenuPoit, "MenuPoitAide", QStringLiteral("Aide       F1"));
+    MenuPoitAide = entree(MenuPoit, "MenuPoitAide", tr("Aide       F1"));
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &Menus::aideDemandee);

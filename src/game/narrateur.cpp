@@ -5,6 +5,7 @@
 #include "game/regles/geometrie.h"
 #include "plateforme/annonces.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 void Narrateur::decrireCarte(const Partie &partie, int carte, Cellule *cellule,
@@ -14,17 +15,17 @@ void Narrateur::decrireCarte(const Partie &partie, int carte, Cellule *cellule,
     QString etat;
     switch (partie.etat(carte)) {
     case EtatCarte::Retiree:
-        etat = QStringLiteral("retirée du plateau");
+        etat = QCoreApplication::translate("Narrateur", "retirée du plateau");
         break;
     case EtatCarte::FaceCachee:
     case EtatCarte::Appuyee:
-        etat = QStringLiteral("face cachée");
+        etat = QCoreApplication::translate("Narrateur", "face cachée");
         break;
     case EtatCarte::FaceVisible:
         etat = Partie::description(partie.PaireCarte(carte));
         break;
     }
-    QString nom = QStringLiteral("Carte rangée %1, colonne %2 : %3")
+    QString nom = QCoreApplication::translate("Narrateur", "Carte rangée %1, colonne %2 : %3")
                       .arg(k.rangee + 1)
                       .arg(k.colonne + 1)
                       .arg(etat);
@@ -36,7 +37,10 @@ void Narrateur::decrireCarte(const Partie &partie, int carte, Cellule *cellule,
 void Narrateur::ecrire(QLabel *etiquette, const QString &texte)
 {
     const QString role = etiquette->property("role").toString();
-    const QString nom = role.isEmpty() ? QString() : role + QStringLiteral(" : ") + texte;
+    const QString nom = role.isEmpty()
+        ? QString()
+        //: A value label as a screen reader names it: what the label is, then its value.
+        : QCoreApplication::translate("Narrateur", "%1 : %2").arg(role, texte);
     // The clock ticks every 900 ms and its text changes once a second: a tick that changes
     // nothing repaints nothing and tells a screen reader nothing.
     if (etiquette->text() == texte && etiquette->accessibleName() == nom)
@@ -54,7 +58,7 @@ void Narrateur::carteRetournee(const Partie &partie, int carte, bool aLeFocus) c
 
 QString Narrateur::nouvellesDeLaPaire(const Partie &partie, int carte)
 {
-    return QStringLiteral("%1. Paire trouvée. Score : %2")
+    return QCoreApplication::translate("Narrateur", "%1. Paire trouvée. Score : %2")
         .arg(Partie::description(partie.PaireCarte(carte)))
         .arg(partie.NbPaires());
 }
@@ -67,33 +71,37 @@ void Narrateur::dire(const QString &nouvelles) const
 void Narrateur::revelation() const
 {
     annonces::annoncer(m_fenetre,
-                       QStringLiteral("Toutes les faces sont visibles pour cinq secondes"));
+                       QCoreApplication::translate(
+                           "Narrateur", "Toutes les faces sont visibles pour cinq secondes"));
 }
 
 void Narrateur::finRevelation() const
 {
-    annonces::annoncer(m_fenetre, QStringLiteral("Les cartes sont de nouveau cachées"));
+    annonces::annoncer(
+        m_fenetre, QCoreApplication::translate("Narrateur", "Les cartes sont de nouveau cachées"));
 }
 
 void Narrateur::bord() const
 {
-    annonces::annoncer(m_fenetre, QStringLiteral("Bord du plateau"));
+    annonces::annoncer(m_fenetre, QCoreApplication::translate("Narrateur", "Bord du plateau"));
 }
 
 void Narrateur::dejaRetournee() const
 {
-    annonces::annoncer(m_fenetre, QStringLiteral("Carte déjà retournée"));
+    annonces::annoncer(m_fenetre, QCoreApplication::translate("Narrateur", "Carte déjà retournée"));
 }
 
 void Narrateur::plateauVide() const
 {
-    annonces::annoncer(m_fenetre, QStringLiteral("Plus aucune carte sur le plateau"));
+    annonces::annoncer(
+        m_fenetre, QCoreApplication::translate("Narrateur", "Plus aucune carte sur le plateau"));
 }
 
 void Narrateur::plusDInconnue() const
 {
     annonces::annoncer(m_fenetre,
-                       QStringLiteral("Toutes les cartes du plateau ont déjà été retournées"));
+                       QCoreApplication::translate(
+                           "Narrateur", "Toutes les cartes du plateau ont déjà été retournées"));
 }
 
 void Narrateur::focusDeplace(const QWidget *vers) const
@@ -102,17 +110,20 @@ void Narrateur::focusDeplace(const QWidget *vers) const
         return;
     const QString nom = vers->accessibleName().isEmpty() ? vers->property("text").toString()
                                                          : vers->accessibleName();
-    annonces::annoncer(m_fenetre, QStringLiteral("Le focus passe à %1").arg(nom));
+    annonces::annoncer(m_fenetre,
+                       QCoreApplication::translate("Narrateur", "Le focus passe à %1").arg(nom));
 }
 
 void Narrateur::etatDeLaPartie(const QString &score, const QString &coups,
                                const QString &temps) const
 {
-    annonces::annoncer(
-        m_fenetre, QStringLiteral("Score : %1. %2. Temps de jeu : %3").arg(score, coups, temps));
+    annonces::annoncer(m_fenetre,
+                       QCoreApplication::translate("Narrateur", "Score : %1. %2. Temps de jeu : %3")
+                           .arg(score, coups, temps));
 }
 
 void Narrateur::nouvellePartie() const
 {
-    annonces::annoncer(m_fenetre, QStringLiteral("Nouvelle partie"), annonces::ApresLeFlot);
+    annonces::annoncer(m_fenetre, QCoreApplication::translate("Narrateur", "Nouvelle partie"),
+                       annonces::ApresLeFlot);
 }

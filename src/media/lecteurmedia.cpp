@@ -1,6 +1,7 @@
 // The playback routine and its command wrapper.
 #include "media/lecteurmedia.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 
@@ -66,7 +67,8 @@ void LecteurMedia::EnvoyerCommandeMCI(const QString &commande)
     if (code == 0)
         return;
     // decisions.md: every failed media command shows its box, even for a code past 16 bits.
-    m_boite.afficher(m_mci.mciGetErrorString(code) + QStringLiteral(" [Commande: ") + commande
-                         + u']',
-                     BoiteMessage::Information, QStringLiteral("Erreur MCI"));
+    m_boite.afficher(QCoreApplication::translate("LecteurMedia", "%1 [Commande: %2]")
+                         .arg(m_mci.mciGetErrorString(code), commande),
+                     BoiteMessage::Information,
+                     QCoreApplication::translate("LecteurMedia", "Erreur MCI"));
 }

@@ -4,6 +4,7 @@
 #include "plateforme/annonces.h"
 #include "plateforme/fenetres.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -68,13 +69,16 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::preparer(const QString &texte, int 
     boite->setText(texte);
     boite->setIcon(style == Information ? QMessageBox::Information : QMessageBox::NoIcon);
     if (style == OuiNonAnnuler) {
-        QPushButton *oui = boite->addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-        boite->addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-        QPushButton *annuler = boite->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        QPushButton *oui = boite->addButton(QCoreApplication::translate("BoiteMessage", "&Oui"),
+                                            QMessageBox::YesRole);
+        boite->addButton(QCoreApplication::translate("BoiteMessage", "&Non"), QMessageBox::NoRole);
+        QPushButton *annuler = boite->addButton(
+            QCoreApplication::translate("BoiteMessage", "Annuler"), QMessageBox::RejectRole);
         boite->setDefaultButton(oui);
         boite->setEscapeButton(annuler);
     } else {
-        QPushButton *ok = boite->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton *ok = boite->addButton(QCoreApplication::translate("BoiteMessage", "OK"),
+                                           QMessageBox::AcceptRole);
         boite->setDefaultButton(ok);
         boite->setEscapeButton(ok);
     }

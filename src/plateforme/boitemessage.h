@@ -19,7 +19,7 @@ public:
     virtual int afficher(const QString &texte, int style, const QString &titre) = 0;
 };
 
-// The real boxes, with French buttons whatever the system's language.
+// The real boxes, their buttons in the game's language rather than the system's.
 class BoiteMessageQt : public BoiteMessage
 {
 public:

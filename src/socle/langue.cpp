@@ -35,6 +35,7 @@ QStringList traductions()
     return QString::fromLatin1(PAIRONDE_TRADUCTIONS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// decisions.md: a desktop in neither french nor english gets english
 QString choisir(const QStringList &languesBureau, const QStringList &disponibles)
 {
     const QString francais = QStringLiteral("fr");

@@ -34,6 +34,7 @@ void TestEchelle::laMiseEnPageNeChangePas()
 
 void TestEchelle::chaqueLegendeTientDansSonControle_data()
 {
+    QVERIFY(parlerLaLangueDuBureau());
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("texte");
     QTest::newRow("Difficile") << "Option2"
@@ -50,12 +51,13 @@ void TestEchelle::chaqueLegendeTientDansSonControle_data()
                          << "";
     QTest::newRow("score") << "AfficheSco"
                            << "20";
-    QTest::newRow("coups") << "Coup"
-                           << "Coup 999";
+    // In the game's language: an English run measures the English.
+    QTest::newRow("coups") << "Coup" << QCoreApplication::translate("Jeu", "Coup %1").arg(999);
     QTest::newRow("temps") << "temps"
                            << "9:59:59";
     QTest::newRow("état") << "EtatAffichage(0)"
-                          << "Temps depuis le début de la partie";
+                          << QCoreApplication::translate("Jeu",
+                                                         "Temps depuis le début de la partie");
     QTest::newRow("heure") << "EtatAffichage(1)"
                            << "23:59";
 }

@@ -36,7 +36,7 @@ FenetreAide::FenetreAide(LecteurFichiers &lecteur, QWidget *parent)
 {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Aide de Paironde"));
+    setWindowTitle(tr("Aide de Paironde"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     // A text view: on a smaller screen it fits the screen, and its text scrolls as ever.
@@ -166,7 +166,7 @@ bool FenetreAide::focusNextPrevChild(bool suivant)
         lien = QTextBrowser::focusNextPrevChild(suivant);
     // Qt selects the link without telling a screen reader of it.
     if (lien && textCursor().hasSelection())
-        annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+        annonces::annoncer(this, tr("%1, lien").arg(textCursor().selectedText()));
     return lien;
 }
 
@@ -225,7 +225,7 @@ void FenetreAide::backward()
         setTextCursor(curseur);
     }
     if (textCursor().hasSelection())
-        annonces::annoncer(this, textCursor().selectedText() + QStringLiteral(", lien"));
+        annonces::annoncer(this, tr("%1, lien").arg(textCursor().selectedText()));
 }
 
 int FenetreAide::positionAncre(const QString &nom) const

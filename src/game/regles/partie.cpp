@@ -3,6 +3,8 @@
 
 #include "game/regles/clavier.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Each pair number's face: its picture file, and what a screen reader says it shows.
@@ -13,26 +15,26 @@ struct Face
 };
 constexpr std::array<Face, NbPairesParPartie + 1> Faces = {{
     {"", ""},
-    {"Jaune.Ico", "soleil jaune"},
-    {"Noir.Ico", "carré noir"},
-    {"Bleu.Ico", "goutte bleue"},
-    {"Rougef.Ico", "cœur rouge foncé"},
-    {"Vertf.Ico", "feuille vert foncé"},
-    {"Violetf.Ico", "lune violet foncé"},
-    {"Bleum.Ico", "triangle bleu marine"},
-    {"Bleuf.Ico", "étoile bleu foncé"},
-    {"Gris.Ico", "hexagone gris"},
-    {"Grisc.Ico", "anneau gris clair"},
-    {"Rouge.Ico", "croix rouge"},
-    {"Vert.Ico", "trèfle vert"},
-    {"Noirble.Ico", "losange bleu sur fond noir"},
-    {"VertBla.Ico", "fleur blanche sur fond vert"},
-    {"Vertrou.Ico", "éclair rouge sur fond vert"},
-    {"Noirr.Ico", "flèche rouge sur fond noir"},
-    {"Noirblan.Ico", "sablier blanc sur fond noir"},
-    {"Marjau.Ico", "couronne jaune sur fond marron"},
-    {"ViolGri.Ico", "nuage gris sur fond violet"},
-    {"Vertfj.Ico", "maison jaune sur fond vert foncé"},
+    {"Jaune.Ico", QT_TRANSLATE_NOOP("Partie", "soleil jaune")},
+    {"Noir.Ico", QT_TRANSLATE_NOOP("Partie", "carré noir")},
+    {"Bleu.Ico", QT_TRANSLATE_NOOP("Partie", "goutte bleue")},
+    {"Rougef.Ico", QT_TRANSLATE_NOOP("Partie", "cœur rouge foncé")},
+    {"Vertf.Ico", QT_TRANSLATE_NOOP("Partie", "feuille vert foncé")},
+    {"Violetf.Ico", QT_TRANSLATE_NOOP("Partie", "lune violet foncé")},
+    {"Bleum.Ico", QT_TRANSLATE_NOOP("Partie", "triangle bleu marine")},
+    {"Bleuf.Ico", QT_TRANSLATE_NOOP("Partie", "étoile bleu foncé")},
+    {"Gris.Ico", QT_TRANSLATE_NOOP("Partie", "hexagone gris")},
+    {"Grisc.Ico", QT_TRANSLATE_NOOP("Partie", "anneau gris clair")},
+    {"Rouge.Ico", QT_TRANSLATE_NOOP("Partie", "croix rouge")},
+    {"Vert.Ico", QT_TRANSLATE_NOOP("Partie", "trèfle vert")},
+    {"Noirble.Ico", QT_TRANSLATE_NOOP("Partie", "losange bleu sur fond noir")},
+    {"VertBla.Ico", QT_TRANSLATE_NOOP("Partie", "fleur blanche sur fond vert")},
+    {"Vertrou.Ico", QT_TRANSLATE_NOOP("Partie", "éclair rouge sur fond vert")},
+    {"Noirr.Ico", QT_TRANSLATE_NOOP("Partie", "flèche rouge sur fond noir")},
+    {"Noirblan.Ico", QT_TRANSLATE_NOOP("Partie", "sablier blanc sur fond noir")},
+    {"Marjau.Ico", QT_TRANSLATE_NOOP("Partie", "couronne jaune sur fond marron")},
+    {"ViolGri.Ico", QT_TRANSLATE_NOOP("Partie", "nuage gris sur fond violet")},
+    {"Vertfj.Ico", QT_TRANSLATE_NOOP("Partie", "maison jaune sur fond vert foncé")},
 }};
 
 } // namespace
@@ -47,7 +49,7 @@ std::array<QString, NbPairesParPartie + 1> Partie::tableIcones()
 
 QString Partie::description(int paire)
 {
-    return QString::fromUtf8(Faces[paire].description);
+    return QCoreApplication::translate("Partie", Faces[paire].description);
 }
 
 void Partie::distribuer(Hasard &hasard, const std::function<void(int, int)> &placer)

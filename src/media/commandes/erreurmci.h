@@ -1,4 +1,4 @@
-// The error codes of the media-control commands and their French texts.
+// The error codes of the media-control commands and their texts.
 #pragma once
 
 #include <QString>

@@ -6,6 +6,8 @@
 #include "game/cellule.h"
 #include "game/jeu.h"
 #include "plateforme/polices.h"
+#include "socle/langue.h"
+#include "socle/lecteurfichiers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -31,11 +34,25 @@ inline QWidget *aboutOuverte()
     return nullptr;
 }
 
+// The game's language as the program chooses it at start-up, once a process: French, unless the
+// test's environment asks for another (the English runs set LANGUAGE=en).
+inline bool parlerLaLangueDuBureau()
+{
+    static QTranslator traduction;
+    static QByteArray donnees;
+    static const bool installee = [] {
+        LecteurFichiersSysteme lecteur;
+        langue::choisirAuDemarrage(traduction, donnees, QStringLiteral(DOSSIER_BUILD), lecteur);
+        return traduction.isEmpty() || QCoreApplication::installTranslator(&traduction);
+    }();
+    return installee;
+}
+
 struct Banc : Doublures<>
 {
     explicit Banc(const QString &dossier = QStringLiteral(DOSSIER_DONNEES),
                   std::uint32_t graine = 42)
-        : Doublures(graine), policesChargees((polices::charger(), true)),
+        : Doublures(graine), policesChargees((parlerLaLangueDuBureau(), polices::charger(), true)),
           jeu(std::make_unique<Jeu>(services(), dossier))
     {
         jeu->show();

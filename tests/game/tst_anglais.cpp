@@ -1,0 +1,119 @@
+// The game in English, as a desktop that speaks English starts it: no French left in what the
+// player sees or a screen reader reads, in the main window, its menus and the About window.
+#include "doubles/game/banc.h"
+#include "socle/langue.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+class TestAnglais : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fenetrePrincipale();
+    void aPropos();
+    void carteRetourneeDite();
+};
+
+namespace {
+
+// What gives French away: its accents and quotes, and the words the game's texts use most.
+bool francais(const QString &texte)
+{
+    static const QRegularExpression indices(
+        QStringLiteral(
+            "[éèêàâçôûùîïœ«»]|\\b(de|la|le|les|une|un|du|des|et|carte|cartes|partie|jeu|aide|"
+            "coups?|temps|niveau|facile|moyen|difficile|recommencer|tricher|trichier|quitter|"
+            "paire|paires|trouvée|nouvelle)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return indices.match(texte).hasMatch();
+}
+
+// Every text `fenetre` shows or gives a screen reader, each with where it was found.
+QStringList textes(QWidget *fenetre)
+{
+    QStringList sortie;
+    auto garder = [&](const QObject *o, const char *quoi, QString t) {
+        t.remove(QLatin1Char('&'));
+        if (!t.trimmed().isEmpty())
+            sortie.append(QStringLiteral("%1 %2: %3").arg(o->objectName(), QLatin1String(quoi), t));
+    };
+    QList<QWidget *> widgets = fenetre->findChildren<QWidget *>();
+    widgets.prepend(fenetre);
+    for (QWidget *w : widgets) {
+        garder(w, "title", w->windowTitle());
+        garder(w, "tip", w->toolTip());
+        garder(w, "status", w->statusTip());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            garder(w, "text", l->text());
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            garder(w, "text", b->text());
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w)) {
+            garder(w, "name", i->text(QAccessible::Name));
+            garder(w, "description", i->text(QAccessible::Description));
+        }
+        for (QAction *a : w->actions()) {
+            garder(a, "entry", a->text());
+            garder(a, "status", a->statusTip());
+        }
+    }
+    return sortie;
+}
+
+void sansFrancais(const QStringList &vus)
+{
+    QStringList restes;
+    for (const QString &t : vus)
+        if (francais(t.section(QStringLiteral(": "), 1)))
+            restes.append(t);
+    QVERIFY2(restes.isEmpty(), qPrintable(restes.join(u'\n')));
+}
+
+} // namespace
+
+void TestAnglais::initTestCase()
+{
+    QVERIFY(parlerLaLangueDuBureau());
+    if (langue::courante() != u"en")
+        QSKIP("these tests are the game's English run (LANGUAGE=en)");
+}
+
+void TestAnglais::fenetrePrincipale()
+{
+    Banc b;
+    const QStringList vus = textes(b.jeu.get());
+    QVERIFY(!vus.isEmpty());
+    sansFrancais(vus);
+    QStringList menus;
+    for (QAction *a : b.jeu->menuBar()->actions())
+        menus.append(a->text());
+    QVERIFY2(!menus.contains(QStringLiteral("&Jeu")), qPrintable(menus.join(u", ")));
+}
+
+void TestAnglais::aPropos()
+{
+    Banc b;
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAProp"))->trigger();
+    QWidget *about = aboutOuverte();
+    QVERIFY(about);
+    sansFrancais(textes(about));
+    about->close();
+}
+
+// A card turned is named to a screen reader in English, its face included.
+void TestAnglais::carteRetourneeDite()
+{
+    Banc b;
+    b.cliquer(0);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b.carte(0));
+    QVERIFY(i);
+    const QString nom = i->text(QAccessible::Name);
+    QVERIFY2(!francais(nom), qPrintable(nom));
+}
+
+QTEST_MAIN(TestAnglais)
+#include "tst_anglais.moc"

@@ -47,11 +47,13 @@ lintian --fail-on error,warning --display-info --pedantic "$deb"
 racine="$travail/racine"
 dpkg-deb -x "$deb" "$racine"
 for f in usr/games/paironde usr/share/paironde/CARTE.Ico usr/share/paironde/Paironde.hlp \
-         usr/share/paironde/Paironde1.Wav usr/share/applications/io.github.paironde.Paironde.desktop \
+         usr/share/paironde/Paironde_en.hlp usr/share/paironde/Paironde1.Wav \
+         usr/share/applications/io.github.paironde.Paironde.desktop \
          usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/io.github.paironde.Paironde.svg \
          usr/share/icons/hicolor/256x256/apps/io.github.paironde.Paironde.png \
-         usr/share/man/man6/paironde.6.gz usr/share/doc/paironde/copyright \
+         usr/share/man/man6/paironde.6.gz usr/share/man/en/man6/paironde.6.gz \
+         usr/share/doc/paironde/copyright \
          usr/share/doc/paironde/changelog.gz; do
   [ -e "$racine/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
@@ -61,7 +63,14 @@ compgen -G "$racine/usr/lib/*-*/paironde/paironde-gstreamer.so" >/dev/null \
 [ ! -e "$racine/usr/bin" ] || { echo "the package has a usr/bin: $(ls "$racine/usr/bin")"; exit 1; }
 desktop-file-validate "$racine/usr/share/applications/io.github.paironde.Paironde.desktop"
 appstreamcli validate --no-net "$racine/usr/share/metainfo/io.github.paironde.Paironde.metainfo.xml"
-zcat "$racine/usr/share/man/man6/paironde.6.gz" | grep -q '^\.TH PAIRONDE 6'
+# The page without a language, which C and POSIX read too, is the French one; man gives an
+# English desktop the English one.
+for page in man6:NOM en/man6:NAME; do
+  dossier=${page%%:*}
+  texte=$(zcat "$racine/usr/share/man/$dossier/paironde.6.gz")
+  grep -q '^\.TH PAIRONDE 6' <<<"$texte" && grep -qx "\.SH ${page#*:}" <<<"$texte" \
+    || { echo "usr/share/man/$dossier/paironde.6.gz is not the page it should be"; exit 1; }
+done
 # The changelog's last entry is the package's version.
 version=$(dpkg-deb -f "$deb" Version)
 zcat "$racine/usr/share/doc/paironde/changelog.gz" | head -1 | grep -q "^paironde ($version) "

@@ -1,6 +1,7 @@
 // The game in English, as a desktop that speaks English starts it: no French left in what the
 // player sees or a screen reader reads, in the main window, its menus and the About window.
 #include "doubles/game/banc.h"
+#include "doubles/plateforme/oreille.h"
 #include "socle/langue.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@ private slots:
     void fenetrePrincipale();
     void aPropos();
     void carteRetourneeDite();
+    void paireEtVictoireDites();
+    void question();
 };
 
 namespace {
@@ -78,8 +81,8 @@ void sansFrancais(const QStringList &vus)
 void TestAnglais::initTestCase()
 {
     QVERIFY(parlerLaLangueDuBureau());
-    if (langue::courante() != u"en")
-        QSKIP("these tests are the game's English run (LANGUAGE=en)");
+    // The English run: a translation that did not load must fail it, not pass it in French.
+    QVERIFY2(langue::courante() == u"en", "the English translation is not in use (LANGUAGE=en?)");
 }
 
 void TestAnglais::fenetrePrincipale()
@@ -113,6 +116,35 @@ void TestAnglais::carteRetourneeDite()
     QVERIFY(i);
     const QString nom = i->text(QAccessible::Name);
     QVERIFY2(!francais(nom), qPrintable(nom));
+}
+
+// A screen reader hears each pair's news in English, and the win's box says it in English.
+void TestAnglais::paireEtVictoireDites()
+{
+    Banc b;
+    Oreille oreille;
+    b.jouerDesPaires(1);
+    const QStringList entendu = oreille.ecouter();
+    QVERIFY2(entendu.filter(QStringLiteral("Pair found. Score: 1")).size() == 1,
+             qPrintable(entendu.join(u" | ")));
+    sansFrancais(entendu);
+    b.jouerJusquALaVictoire();
+    QVERIFY(!b.boite.boites.isEmpty());
+    const auto &victoire = b.boite.boites.constLast();
+    QCOMPARE(victoire.titre, QStringLiteral("Well done!"));
+    sansFrancais({victoire.texte});
+    sansFrancais(oreille.ecouter());
+}
+
+// The question before a new game, in English.
+void TestAnglais::question()
+{
+    Banc b;
+    b.boite.reponse = BoiteMessage::Non;
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuFichRecom"))->trigger();
+    QVERIFY(!b.boite.boites.isEmpty());
+    QCOMPARE(b.boite.boites.constLast().texte, QStringLiteral("Do you really want to restart?"));
+    sansFrancais({b.boite.boites.constLast().titre});
 }
 
 QTEST_MAIN(TestAnglais)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +17,8 @@ private slots:
     void laMiseEnPageNeChangePas();
     void chaqueLegendeTientDansSonControle_data();
     void chaqueLegendeTientDansSonControle();
+    void chaqueExplicationTient_data();
+    void chaqueExplicationTient();
     void imagesNettes();
 };
 
@@ -97,6 +100,35 @@ void TestEchelle::chaqueLegendeTientDansSonControle()
         qPrintable(
             QStringLiteral("%1 px for %2 px").arg(texteLargeur + reserve).arg(bouton->width())));
     QVERIFY(bouton->fontMetrics().height() <= bouton->height());
+}
+
+void TestEchelle::chaqueExplicationTient_data()
+{
+    QTest::addColumn<QString>("controle");
+    for (const char *nom : {"AfficheSco", "Coup", "temps", "Pause", "BoutonAide",
+                            "BoutonNouvPartie", "Option1", "EtatAffichage(0)", "Carte(0)"})
+        QTest::newRow(nom) << QString::fromLatin1(nom);
+}
+
+// What the status line says of each control, in the game's language, fits the status line.
+void TestEchelle::chaqueExplicationTient()
+{
+    QFETCH(QString, controle);
+    Banc b;
+    auto *w = b.jeu->findChild<QWidget *>(controle);
+    QVERIFY(w);
+    QLabel *etat = b.etiquette("EtatAffichage(0)");
+    etat->clear();
+    QMouseEvent survol(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &survol);
+    QVERIFY(!etat->text().isEmpty());
+    const int besoin = etat->fontMetrics().boundingRect(etat->text()).width();
+    QVERIFY2(besoin <= etat->contentsRect().width(),
+             qPrintable(QStringLiteral("\"%1\": %2 px for %3 px")
+                            .arg(etat->text())
+                            .arg(besoin)
+                            .arg(etat->contentsRect().width())));
 }
 
 void TestEchelle::imagesNettes()

@@ -2,13 +2,17 @@
 // player sees or a screen reader reads, in the main window, its menus and the About window.
 #include "doubles/game/banc.h"
 #include "doubles/plateforme/oreille.h"
+#include "game/aide/fenetreaide.h"
 #include "socle/langue.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 class TestAnglais : public QObject
 {
@@ -20,6 +24,8 @@ private slots:
     void carteRetourneeDite();
     void paireEtVictoireDites();
     void question();
+    void aide_data();
+    void aide();
 };
 
 namespace {
@@ -145,6 +151,32 @@ void TestAnglais::question()
     QVERIFY(!b.boite.boites.isEmpty());
     QCOMPARE(b.boite.boites.constLast().texte, QStringLiteral("Do you really want to restart?"));
     sansFrancais({b.boite.boites.constLast().titre});
+}
+
+void TestAnglais::aide_data()
+{
+    QTest::addColumn<bool>("anglaise");
+    QTest::newRow("the English help") << true;
+    QTest::newRow("no English help in the files folder") << false;
+}
+
+// F1 opens the English help; where the files folder has none, the French one rather than none.
+void TestAnglais::aide()
+{
+    QFETCH(bool, anglaise);
+    QTemporaryDir dossier;
+    const QDir donnees(QStringLiteral(DOSSIER_DONNEES));
+    for (const QString &f : donnees.entryList(QDir::Files))
+        if (anglaise || f != u"Paironde_en.hlp")
+            QVERIFY(QFile::copy(donnees.filePath(f), dossier.filePath(f)));
+    Banc b(dossier.path());
+    b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+    QTRY_VERIFY(b.jeu->fenetreAide());
+    FenetreAide *aide = b.jeu->fenetreAide();
+    QCOMPARE(aide->toPlainText().contains(QStringLiteral("The aim of the game")), anglaise);
+    QCOMPARE(aide->toPlainText().contains(QStringLiteral("Trichier")), !anglaise);
+    QVERIFY(b.boite.boites.isEmpty());
+    QVERIFY(!francais(aide->windowTitle()));
 }
 
 QTEST_MAIN(TestAnglais)

@@ -42,7 +42,8 @@ inline bool parlerLaLangueDuBureau()
     static QByteArray donnees;
     static const bool installee = [] {
         LecteurFichiersSysteme lecteur;
-        langue::choisirAuDemarrage(traduction, donnees, QStringLiteral(DOSSIER_BUILD), lecteur);
+        langue::choisirAuDemarrage(traduction, donnees, QStringLiteral(DOSSIER_CONSTRUCTION),
+                                   lecteur);
         return traduction.isEmpty() || QCoreApplication::installTranslator(&traduction);
     }();
     return installee;

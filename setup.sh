@@ -18,7 +18,7 @@ paquets=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   # Qt's translation tools: the game's English texts are built from their source at build time.
-  qt6-tools-dev qt6-l10n-tools
+  qt6-l10n-tools
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   timgm6mb-soundfont

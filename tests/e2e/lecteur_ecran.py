@@ -40,6 +40,38 @@ def application(pid):
     return None
 
 
+class CasLecteurEcran(bureau.CasBureau):
+    """A test case read as a screen reader reads the program: the accessibility bus and its
+    registry on the test's X server and bus, this process reading over them."""
+
+    lanceur = None
+
+    @classmethod
+    def setUpClass(cls):
+        bureau.exiger(outils())
+        super().setUpClass()
+        try:
+            cls.lanceur = lancer_registre(cls.serveur.environnement())
+            os.environ.update({"DISPLAY": cls.serveur.affichage,
+                               "DBUS_SESSION_BUS_ADDRESS": cls.bus.adresse})
+            importer()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        bureau.arreter(cls.lanceur)
+        super().tearDownClass()
+
+    def demarrer_lu(self, environnement):
+        """The program started with its bridge on and `environnement`, once the registry has it:
+        (the program, its application)."""
+        jeu = self.demarrer(dict(environnement, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        return jeu, bureau.attendre(lambda: application(jeu.processus.pid), 20,
+                                    quoi="the program on the accessibility bus")
+
+
 def elements(racine):
     """Every element under `racine`, depth first."""
     pile, trouves = [racine], []

@@ -2,7 +2,6 @@
 cards' names follow what they show, their Press action turns them, the score label reads
 "Score : 1" after a pair, and every control's and menu entry's actions do what a click does."""
 
-import os
 import time
 
 import bureau
@@ -20,37 +19,16 @@ def nom_carte(carte, etat):
     return "Carte rangée %d, colonne %d : %s" % (rangee + 1, colonne + 1, etat)
 
 
-class Accessibilite(bureau.CasBureau):
-
-    lanceur = None
+class Accessibilite(lecteur_ecran.CasLecteurEcran):
 
     @classmethod
     def setUpClass(cls):
-        bureau.exiger(lecteur_ecran.outils())
         super().setUpClass()
-        try:
-            cls.lanceur = lecteur_ecran.lancer_registre(cls.serveur.environnement())
-            # The screen reader's side: this process reads the program over the same buses.
-            os.environ.update({"DISPLAY": cls.serveur.affichage,
-                               "DBUS_SESSION_BUS_ADDRESS": cls.bus.adresse})
-            global pyatspi
-            pyatspi = lecteur_ecran.importer()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        bureau.arreter(cls.lanceur)
-        super().tearDownClass()
+        global pyatspi
+        pyatspi = lecteur_ecran.importer()
 
     def setUp(self):
-        self.jeu = self.demarrer({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        self.application = bureau.attendre(self.trouver_application, 20,
-                                           quoi="the program on the accessibility bus")
-
-    def trouver_application(self):
-        return lecteur_ecran.application(self.jeu.processus.pid)
+        self.jeu, self.application = self.demarrer_lu({})
 
     def elements(self, racine=None):
         """Every element under the program (or under `racine`), depth first."""

@@ -2,45 +2,18 @@
 AT-SPI: it finds its English translation where it is installed, and the window, its menus, the
 cards and the score read in English; a card pressed says its face in English."""
 
-import os
 import re
 
 import bureau
 import lecteur_ecran
 
-pyatspi = None
 NOM_CARTE = re.compile(r"^Card row (\d), column (\d): (.+)$")
 
 
-class Anglais(bureau.CasBureau):
-
-    lanceur = None
-
-    @classmethod
-    def setUpClass(cls):
-        bureau.exiger(lecteur_ecran.outils())
-        super().setUpClass()
-        try:
-            cls.lanceur = lecteur_ecran.lancer_registre(cls.serveur.environnement())
-            os.environ.update({"DISPLAY": cls.serveur.affichage,
-                               "DBUS_SESSION_BUS_ADDRESS": cls.bus.adresse})
-            global pyatspi
-            pyatspi = lecteur_ecran.importer()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        bureau.arreter(cls.lanceur)
-        super().tearDownClass()
+class Anglais(lecteur_ecran.CasLecteurEcran):
 
     def setUp(self):
-        self.jeu = self.demarrer({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "en_US.UTF-8",
-                                  "LANGUAGE": "en"})
-        self.application = bureau.attendre(
-            lambda: lecteur_ecran.application(self.jeu.processus.pid), 20,
-            quoi="the program on the accessibility bus")
+        self.jeu, self.application = self.demarrer_lu({"LANG": "en_US.UTF-8", "LANGUAGE": "en"})
 
     def noms(self):
         return [e.name for e in lecteur_ecran.elements(self.application) if e.name]

@@ -28,7 +28,8 @@
 namespace {
 
 // The game, from the display's opening to the end of its windows; gives the status to end with.
-int jouer(int &argc, char *argv[], const QStringList &arguments, QTranslator &traduction)
+int jouer(int &argc, char *argv[], const QStringList &arguments, const QString &dossier,
+          QTranslator &traduction)
 {
     // The window repaints a label each tick: through shared memory each small repaint costs a
     // round trip to the X server and a second wakeup; plain requests cost neither.
@@ -60,8 +61,7 @@ int jouer(int &argc, char *argv[], const QStringList &arguments, QTranslator &tr
     Mci mci(fabriqueModule(gstreamer));
     LecteurMedia media(mci, boite);
 
-    Jeu jeu({boite, horloge, hasard, media},
-            fichiers::dossierProgramme(QCoreApplication::applicationDirPath()));
+    Jeu jeu({boite, horloge, hasard, media}, dossier);
     boite.setParent(&jeu);
     jeu.show();
     // A signal that asks the program to end closes it as the close box does.
@@ -73,14 +73,14 @@ int jouer(int &argc, char *argv[], const QStringList &arguments, QTranslator &tr
 
 int main(int argc, char *argv[])
 {
-    // The game's language is known before anything is said, --help included.
+    // The files folder and the game's language are known before anything is said, --help
+    // included: the application, which knows its own folder, comes later.
+    const QString dossier
+        = fichiers::dossierProgramme(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     QTranslator traduction;
     QByteArray donneesTraduction;
     LecteurFichiersSysteme lecteur;
-    langue::choisirAuDemarrage(
-        traduction, donneesTraduction,
-        fichiers::dossierProgramme(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
-        lecteur);
+    langue::choisirAuDemarrage(traduction, donneesTraduction, dossier, lecteur);
 
     // --help and --version answer without a display and without a window.
     QStringList arguments;
@@ -99,5 +99,5 @@ int main(int argc, char *argv[])
 
     signaux::installer();
     // The windows and everything under them are gone before the process ends by a signal.
-    return signaux::finir(jouer(argc, argv, arguments, traduction));
+    return signaux::finir(jouer(argc, argv, arguments, dossier, traduction));
 }

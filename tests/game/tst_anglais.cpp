@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class TestAnglais : public QObject
 {
     Q_OBJECT
@@ -155,22 +157,40 @@ void TestAnglais::question()
 
 void TestAnglais::aide_data()
 {
-    QTest::addColumn<bool>("anglaise");
-    QTest::newRow("the English help") << true;
-    QTest::newRow("no English help in the files folder") << false;
+    QTest::addColumn<QString>("sorte");
+    QTest::newRow("the English help") << QStringLiteral("file");
+    QTest::newRow("no English help in the files folder") << QStringLiteral("none");
+    QTest::newRow("the English help a pipe") << QStringLiteral("pipe");
 }
 
-// F1 opens the English help; where the files folder has none, the French one rather than none.
+// F1 opens the English help; where the files folder has none, the French one rather than none;
+// an English help that cannot be read is said so in English, at once, and the game goes on.
 void TestAnglais::aide()
 {
-    QFETCH(bool, anglaise);
+    QFETCH(QString, sorte);
+    const bool anglaise = sorte == u"file";
     QTemporaryDir dossier;
     const QDir donnees(QStringLiteral(DOSSIER_DONNEES));
     for (const QString &f : donnees.entryList(QDir::Files))
         if (anglaise || f != u"Paironde_en.hlp")
             QVERIFY(QFile::copy(donnees.filePath(f), dossier.filePath(f)));
+    if (sorte == u"pipe")
+        QCOMPARE(
+            ::mkfifo(
+                QFile::encodeName(dossier.filePath(QStringLiteral("Paironde_en.hlp"))).constData(),
+                0600),
+            0);
     Banc b(dossier.path());
     b.jeu->findChild<QAction *>(QStringLiteral("MenuPoitAide"))->trigger();
+    if (sorte == u"pipe") {
+        QTRY_COMPARE(b.boite.boites.size(), 1);
+        QVERIFY2(b.boite.textes().constFirst().contains(QStringLiteral("cannot be found or read")),
+                 qPrintable(b.boite.textes().constFirst()));
+        sansFrancais(b.boite.textes());
+        b.cliquer(0);
+        QVERIFY(b.jeu->partie().NbCoups() > 0);
+        return;
+    }
     QTRY_VERIFY(b.jeu->fenetreAide());
     FenetreAide *aide = b.jeu->fenetreAide();
     QCOMPARE(aide->toPlainText().contains(QStringLiteral("The aim of the game")), anglaise);

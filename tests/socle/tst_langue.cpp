@@ -82,6 +82,8 @@ void TestLangue::traductionIllisible_data()
     QTest::newRow("pipe") << QStringLiteral("pipe");
     QTest::newRow("folder") << QStringLiteral("folder");
     QTest::newRow("huge") << QStringLiteral("huge");
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("link to a pipe out of the folder") << QStringLiteral("link to a pipe");
 }
 
 // Whatever stands at the translation's name, the load says no at once and translates nothing.
@@ -89,6 +91,7 @@ void TestLangue::traductionIllisible()
 {
     QFETCH(QString, sorte);
     QTemporaryDir dossier;
+    QTemporaryDir ailleurs;
     const QString chemin = dossier.filePath(QStringLiteral("paironde_en.qm"));
     const QByteArray c = QFile::encodeName(chemin);
     QFile f(chemin);
@@ -102,6 +105,13 @@ void TestLangue::traductionIllisible()
         QCOMPARE(::mkfifo(c.constData(), 0600), 0);
     else if (sorte == u"folder")
         QCOMPARE(::mkdir(c.constData(), 0700), 0);
+    else if (sorte == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
+    else if (sorte == u"link to a pipe") {
+        const QString tube = ailleurs.filePath(QStringLiteral("tube"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        QVERIFY(QFile::link(tube, chemin));
+    }
     f.close();
 
     LecteurFichiersSysteme lecteur;
